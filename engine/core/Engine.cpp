@@ -1,0 +1,452 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+// More fixed steps than this in one frame are dropped: a long frame must not
+// make physics spiral.
+constexpr int kMaxFixedStepsPerFrame = 17;
+}  // namespace
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options) : clock_(std::move(options.clock)) {
+  assert(g_current == nullptr && "one engine at a time");
+  g_current = this;
+  if (!clock_) clock_ = std::make_unique<SteppedClock>();
+  Time::Reset();
+  Random::InitState(options.seed);
+  RegisterEngineComponents();
+  persistent_.name = "DontDestroyOnLoad";
+  persistent_.handle = -1;
+  persistent_.isLoaded = true;
+  SceneData* first = CreateScene("Untitled", "");
+  first->isLoaded = true;
+  activeSceneHandle = first->handle;
+}
+
+Engine::~Engine() {
+  shuttingDown_ = true;
+  std::vector<GameObject*> roots;
+  for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+  roots.insert(roots.end(), persistent_.roots.begin(), persistent_.roots.end());
+  for (GameObject* root : roots) DestroyImmediate(root);
+  coroutines_.Clear();
+  MainThreadQueue::Clear();
+  SceneManager::sceneLoaded.Clear();
+  SceneManager::sceneUnloaded.Clear();
+  g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(g_current && "no engine exists");
+  return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::LogHookException(const Component* c, const char* hook, const char* what) {
+  Debug::LogError("Exception in " + c->name() + "." + hook + ": " + what);
+}
+
+// ---- frame loop
+
+void Engine::Frame(float unscaledSeconds) {
+  if (quitDelivered_) return;
+  clock_->Advance(unscaledSeconds);
+  ++Time::frameCount;
+  Time::unscaledDeltaTime = unscaledSeconds;
+  Time::deltaTime = unscaledSeconds * Time::timeScale;
+  Time::smoothDeltaTime = Time::frameCount == 1 ? Time::deltaTime : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
+  Time::time += Time::deltaTime;
+  Time::unscaledTime += unscaledSeconds;
+  Time::realtimeSinceStartup = static_cast<float>(clock_->RealtimeSinceStartup());
+  sceneStepDone = false;
+
+  MainThreadQueue::DrainPosted();
+  RunFixedSteps();
+  RunSystems(SystemPhase::Input);
+  RunSceneStep();
+  RunStartAndUpdate();
+  coroutines_.ResumeFrameWaits();
+  RunSystems(SystemPhase::Late);
+  RunLateUpdate();
+  RunSystems(SystemPhase::Draw);
+  coroutines_.ResumeEndOfFrame();
+  RunDeferredDestruction();
+  CompactBehaviours();
+}
+
+int Engine::AddSystem(SystemPhase phase, int priority, std::string name, std::function<void()> run) {
+  System system{++lastSystemId_, phase, priority, std::move(name), std::move(run)};
+  auto at = std::upper_bound(systems_.begin(), systems_.end(), system, [](const System& a, const System& b) {
+    return a.phase < b.phase || (a.phase == b.phase && a.priority < b.priority);
+  });
+  systems_.insert(at, std::move(system));
+  return lastSystemId_;
+}
+
+void Engine::RemoveSystem(int id) {
+  auto it = std::find_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; });
+  if (it != systems_.end()) it->run = nullptr;  // erased after the phase that may be running it
+}
+
+void Engine::RunSystems(SystemPhase phase) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    if (systems_[i].phase != phase || !systems_[i].run) continue;
+    auto run = systems_[i].run;  // the system may remove itself
+    try {
+      run();
+    } catch (const std::exception& e) {
+      Debug::LogError("Exception in system " + systems_[i].name + ": " + e.what());
+    }
+  }
+  std::erase_if(systems_, [](const System& s) { return !s.run; });
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += Time::deltaTime;
+  float frameDelta = Time::deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
+    fixedAccumulator_ -= Time::fixedDeltaTime;
+    if (++steps > kMaxFixedStepsPerFrame) continue;
+    Time::inFixedTimeStep = true;
+    Time::fixedTime += Time::fixedDeltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->started_ && b->isActiveAndEnabled()) SafeHook(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+    }
+    RunSystems(SystemPhase::FixedStep);
+    Time::inFixedTimeStep = false;
+    Time::deltaTime = frameDelta;
+  }
+}
+
+void Engine::RunStartAndUpdate() {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && !b->started_ && b->isActiveAndEnabled()) {
+      b->started_ = true;
+      SafeHook(b, "Start", [b] { b->Start(); });
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) SafeHook(b, "Update", [b] { b->Update(); });
+  }
+}
+
+void Engine::RunLateUpdate() {
+  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) SafeHook(b, "LateUpdate", [b] { b->LateUpdate(); });
+  }
+}
+
+void Engine::ForEachLiveBehaviour(const std::function<void(Behaviour*)>& f) {
+  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->isActiveAndEnabled()) f(b);
+  }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  ForEachLiveBehaviour([paused](Behaviour* b) { SafeHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+}
+
+void Engine::SetApplicationFocused(bool focused) {
+  ForEachLiveBehaviour([focused](Behaviour* b) { SafeHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+}
+
+void Engine::DeliverQuit() {
+  if (quitDelivered_) return;
+  ForEachLiveBehaviour([](Behaviour* b) { SafeHook(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+  quitDelivered_ = true;
+}
+
+std::size_t Engine::behaviourCount() const {
+  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b; }));
+}
+
+// ---- object store and lifecycle
+
+void Engine::Adopt(GameObject* go, SceneData* scene) {
+  go->storeSlot_ = static_cast<int>(store_.size());
+  store_.emplace_back(go);
+  go->scene_ = scene;
+}
+
+void Engine::RemoveFromStore(GameObject* go) {
+  int slot = go->storeSlot_;
+  assert(slot >= 0 && store_[slot].get() == go);
+  store_[slot].release();
+  if (slot != static_cast<int>(store_.size()) - 1) {
+    store_[slot] = std::move(store_.back());
+    store_[slot]->storeSlot_ = slot;
+  }
+  store_.pop_back();
+  go->storeSlot_ = -1;
+}
+
+void Engine::RegisterBehaviour(Behaviour* b) {
+  b->updateSlot_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(b);
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+  if (b->updateSlot_ < 0) return;
+  behaviours_[b->updateSlot_] = nullptr;
+  b->updateSlot_ = -1;
+  behavioursHaveHoles_ = true;
+}
+
+void Engine::CompactBehaviours() {
+  if (!behavioursHaveHoles_) return;
+  std::size_t out = 0;
+  for (Behaviour* b : behaviours_) {
+    if (!b) continue;
+    b->updateSlot_ = static_cast<int>(out);
+    behaviours_[out++] = b;
+  }
+  behaviours_.resize(out);
+  behavioursHaveHoles_ = false;
+}
+
+void Engine::RunEnable(Component* c) {
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    SafeHook(c, "Awake", [c] { c->Awake(); });
+  }
+  // Awake may have disabled it or deactivated the object.
+  if (c->IsEnabledSelf() && c->gameObject()->activeInHierarchy() && !c->destroyed_) {
+    SafeHook(c, "OnEnable", [c] { c->OnEnable(); });
+  }
+}
+
+void Engine::RunDisable(Component* c) {
+  if (!c->awoken_ || !c->IsEnabledSelf()) return;
+  SafeHook(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Engine::RunActivation(GameObject* root) {
+  if (root->prototype_ || !root->activeInHierarchy_) return;
+  // Hooks may add components or children: walk by index over what exists now.
+  std::vector<Ref<Component>> components;
+  components.reserve(root->components_.size());
+  for (auto& c : root->components_) components.emplace_back(c.get());
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    if (c && !c->destroyed_ && root->activeInHierarchy_) RunEnable(c);
+  }
+  std::vector<Ref<GameObject>> children;
+  for (Transform* child : root->transform_->children()) children.emplace_back(child->gameObject());
+  for (auto& child : children) {
+    if (child != nullptr && child->activeInHierarchy_) RunActivation(child.get());
+  }
+}
+
+void Engine::RunDeactivation(GameObject* root) {
+  if (root->prototype_) return;
+  for (auto& c : root->components_) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) coroutines_.StopAll(b);
+    if (!c->destroyed_) RunDisable(c.get());
+  }
+  for (Transform* child : std::vector<Transform*>(root->transform_->children())) {
+    if (child->gameObject()->activeSelf_) RunDeactivation(child->gameObject());
+  }
+}
+
+void Engine::MarkForDestroy(Object* obj, float delaySeconds) {
+  pendingDestroy_.push_back({Ref<Object>(obj), Time::time + std::max(0.0f, delaySeconds)});
+}
+
+void Engine::RunDeferredDestruction() {
+  // Hooks of destroyed objects may destroy more; those due now go in this pass.
+  while (true) {
+    std::vector<Ref<Object>> due;
+    std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
+      if (p.target == nullptr) return true;
+      if (p.dueTime > Time::time) return false;
+      due.push_back(p.target);
+      return true;
+    });
+    if (due.empty()) return;
+    for (auto& ref : due) {
+      Object* obj = ref.get();
+      if (!obj) continue;
+      if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        DestroyImmediate(go);
+      } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        DestroyImmediate(c);
+      }
+    }
+  }
+}
+
+void Engine::DestroyTree(GameObject* go) {
+  for (Transform* child : std::vector<Transform*>(go->transform_->children())) DestroyTree(child->gameObject());
+  bool wasActive = go->activeInHierarchy_;
+  for (auto& c : go->components_) {
+    if (c->destroyed_) continue;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) coroutines_.StopAll(b);
+    if (wasActive) RunDisable(c.get());
+  }
+  for (auto& c : go->components_) {
+    if (c->destroyed_) continue;
+    c->destroyed_ = true;
+    if (c->awoken_) SafeHook(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) UnregisterBehaviour(b);
+  }
+}
+
+void Engine::DestroyImmediate(GameObject* go) {
+  if (!go || go->storeSlot_ < 0) return;
+  DestroyTree(go);
+  // Detach from the hierarchy, then free the subtree bottom-up.
+  go->transform_->SetParent(nullptr, false);
+  if (SceneData* scene = go->scene_) std::erase(scene->roots, go);
+  std::function<void(GameObject*)> release = [&](GameObject* node) {
+    for (Transform* child : std::vector<Transform*>(node->transform_->children())) release(child->gameObject());
+    node->transform_->children_.clear();
+    RemoveFromStore(node);
+    delete node;
+  };
+  release(go);
+}
+
+void Engine::DestroyImmediate(Component* c) {
+  if (!c || c->destroyed_) return;
+  GameObject* go = c->gameObject();
+  if (c == go->transform_) {
+    Debug::LogError("Can't destroy Transform component of '" + go->name() + "'. Destroy the GameObject instead.");
+    return;
+  }
+  if (auto* b = dynamic_cast<Behaviour*>(c)) coroutines_.StopAll(b);
+  if (go->activeInHierarchy_) RunDisable(c);
+  c->destroyed_ = true;
+  if (c->awoken_) SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
+  if (auto* b = dynamic_cast<Behaviour*>(c)) UnregisterBehaviour(b);
+  go->DetachComponent(c);
+}
+
+void Engine::MoveToPersistent(GameObject* root) {
+  if (root->transform_->parent()) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    return;
+  }
+  if (root->scene_ == &persistent_ || root->prototype_) return;
+  if (root->scene_) std::erase(root->scene_->roots, root);
+  persistent_.roots.push_back(root);
+  std::function<void(GameObject*)> move = [&](GameObject* node) {
+    node->scene_ = &persistent_;
+    for (Transform* child : node->transform_->children()) move(child->gameObject());
+  };
+  move(root);
+}
+
+SceneData* Engine::creationScene() {
+  if (buildingScene_) return buildingScene_;
+  if (SceneData* active = FindScene(activeSceneHandle)) return active;
+  return scenes_.empty() ? &persistent_ : scenes_.front().get();
+}
+
+// ---- scenes
+
+SceneData* Engine::CreateScene(std::string name, std::string path) {
+  auto scene = std::make_unique<SceneData>();
+  scene->handle = ++lastSceneHandle_;
+  scene->name = std::move(name);
+  scene->path = std::move(path);
+  scenes_.push_back(std::move(scene));
+  return scenes_.back().get();
+}
+
+SceneData* Engine::FindScene(int handle) {
+  if (handle == persistent_.handle) return &persistent_;
+  for (auto& scene : scenes_) {
+    if (scene->handle == handle) return scene.get();
+  }
+  return nullptr;
+}
+
+const Engine::SceneSource* Engine::FindSceneSource(std::string_view nameOrPath) const {
+  for (const auto& source : sceneSources_) {
+    if (source.name == nameOrPath || source.path == nameOrPath) return &source;
+  }
+  return nullptr;
+}
+
+void Engine::RunSceneStep() {
+  sceneStepDone = true;
+  // One request advances per frame, in the order they were made; a
+  // synchronous load was put at the front.
+  if (sceneRequests.empty()) return;
+  SceneRequest& request = sceneRequests.front();
+  if (request.unload) {
+    RunUnload(request);
+  } else {
+    if (request.operation && request.framesDone < asyncLoadFrames) {
+      ++request.framesDone;
+      request.operation->SetProgress(0.9f * static_cast<float>(request.framesDone) / static_cast<float>(asyncLoadFrames));
+      return;
+    }
+    if (request.operation && !request.operation->allowSceneActivation) return;
+    RunLoad(request);
+  }
+  SceneRequest done = std::move(sceneRequests.front());
+  sceneRequests.erase(sceneRequests.begin());
+  if (done.operation) done.operation->Complete();
+}
+
+void Engine::UnloadSceneObjects(SceneData& scene) {
+  for (GameObject* root : std::vector<GameObject*>(scene.roots)) DestroyImmediate(root);
+}
+
+void Engine::RunLoad(SceneRequest& request) {
+  // Single mode: every loaded scene goes, the persistent objects stay. The new
+  // scene exists first, so objects made by teardown hooks land in it.
+  std::vector<int> old;
+  for (auto& scene : scenes_) old.push_back(scene->handle);
+  SceneData* scene = CreateScene(request.copy.name, request.copy.path);
+  buildingScene_ = scene;
+  for (int handle : old) {
+    SceneData* gone = FindScene(handle);
+    UnloadSceneObjects(*gone);
+    gone->isLoaded = false;
+    SceneManager::sceneUnloaded.Invoke(Scene(handle));
+  }
+  std::erase_if(scenes_, [&](const auto& s) { return std::find(old.begin(), old.end(), s->handle) != old.end(); });
+  activeSceneHandle = scene->handle;
+  try {
+    if (request.copy.builder) request.copy.builder(Scene(scene->handle));
+  } catch (const std::exception& e) {
+    Debug::LogError("Exception while building scene " + scene->name + ": " + e.what());
+  }
+  buildingScene_ = nullptr;
+  scene->isLoaded = true;
+  SceneManager::sceneLoaded.Invoke(Scene(scene->handle), LoadSceneMode::Single);
+}
+
+void Engine::RunUnload(SceneRequest& request) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == request.unloadHandle; });
+  if (it == scenes_.end()) return;
+  SceneData& scene = **it;
+  UnloadSceneObjects(scene);
+  scene.isLoaded = false;
+  SceneManager::sceneUnloaded.Invoke(Scene(scene.handle));
+  std::erase_if(scenes_, [&](const auto& s) { return s->handle == request.unloadHandle; });
+  if (!FindScene(activeSceneHandle)) activeSceneHandle = scenes_.empty() ? 0 : scenes_.front()->handle;
+}
+
+}  // namespace engine

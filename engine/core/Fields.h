@@ -1,0 +1,286 @@
+#pragma once
+// Reflection of a component's editor-set fields. A component lists them once:
+//
+//   void Reflect(Fields& f) override {
+//     f("speed", speed);      // metres per second
+//     f("target", target);    // Ref<Transform>, a path inside the template
+//   }
+//
+// Templates load fields through it, Instantiate copies them through it, and
+// references into the copied tree are moved to the copy.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+class Fields;
+
+// One value of a template being read into a field. Read errors are reported
+// through Warn, which names the template, the object and the field.
+class FieldSource {
+ public:
+  virtual ~FieldSource() = default;
+  virtual bool IsNull() const = 0;
+  virtual bool GetNumber(double& out) const = 0;
+  virtual bool GetBool(bool& out) const = 0;
+  virtual bool GetString(std::string& out) const = 0;
+  virtual bool IsArray() const = 0;
+  virtual std::size_t ArraySize() const = 0;
+  virtual void ReadElement(std::size_t index, const std::function<void(FieldSource&)>& read) = 0;
+  // Reads a JSON object into a nested reflected value.
+  virtual void ReadObject(const std::function<void(Fields&)>& reflect) = 0;
+  virtual void Warn(std::string_view message) = 0;
+  // Resolved once the whole template is built; `assign` gets null when the path is not found.
+  virtual void DeferReference(std::string path, std::function<void(Object*)> assign) = 0;
+  virtual std::shared_ptr<Asset> FindAsset(std::string_view name) = 0;
+};
+
+// Old object to new object, for references inside a copied tree.
+using RemapTable = std::unordered_map<const Object*, Object*>;
+
+struct FieldOps {
+  void (*load)(FieldSource& source, void* field);
+  void (*assign)(const void* from, void* to);
+  void (*remap)(void* field, const RemapTable& table);  // null for kinds without references
+};
+
+template <class T, class = void>
+struct FieldTraits;  // specialised below for every supported kind
+
+struct FieldRef {
+  void* ptr;
+  const FieldOps* ops;
+  template <class T>
+  static FieldRef Of(T& value);
+};
+
+class Fields {
+ public:
+  virtual ~Fields() = default;
+  template <class T>
+  void operator()(std::string_view name, T& value) {
+    Visit(name, FieldRef::Of(value));
+  }
+
+ protected:
+  virtual void Visit(std::string_view name, const FieldRef& field) = 0;
+};
+
+// Copies every reflected field of `from` into `to` (same type), then moves
+// references found in `table` to their copies.
+void CopyReflectedFields(const std::function<void(Fields&)>& reflectFrom, const std::function<void(Fields&)>& reflectTo,
+                         const RemapTable& table);
+// Moves references found in `table` inside one reflected value.
+void RemapReflectedFields(const std::function<void(Fields&)>& reflect, const RemapTable& table);
+
+// ---- kinds
+
+namespace detail {
+bool LoadNumber(FieldSource& source, double& out);
+void LoadFloats(FieldSource& source, float* out, std::size_t count, std::size_t minimum);
+bool LoadColor(FieldSource& source, Color& out);
+
+template <class T>
+void LoadArithmetic(FieldSource& source, void* field) {
+  T& value = *static_cast<T*>(field);
+  if constexpr (std::is_same_v<T, bool>) {
+    bool b;
+    double d;
+    if (source.GetBool(b)) {
+      value = b;
+    } else if (source.GetNumber(d)) {
+      value = d != 0;
+    } else {
+      source.Warn("expected a bool");
+    }
+  } else {
+    double d;
+    if (LoadNumber(source, d)) value = static_cast<T>(d);
+  }
+}
+
+template <class T>
+void Assign(const void* from, void* to) {
+  *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
+template <class T>
+constexpr bool kReflectable = requires(T& t, Fields& f) { t.Reflect(f); };
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsAssetPtr : std::false_type {};
+template <class T>
+struct IsAssetPtr<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<Asset, T>> {};
+}  // namespace detail
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+  static constexpr FieldOps ops{detail::LoadArithmetic<T>, detail::Assign<T>, nullptr};
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static void Load(FieldSource& source, void* field) {
+    double d;
+    if (detail::LoadNumber(source, d)) *static_cast<T*>(field) = static_cast<T>(static_cast<std::underlying_type_t<T>>(d));
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<T>, nullptr};
+};
+
+template <>
+struct FieldTraits<std::string> {
+  static void Load(FieldSource& source, void* field) {
+    if (!source.GetString(*static_cast<std::string*>(field))) source.Warn("expected a string");
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<std::string>, nullptr};
+};
+
+// Vectors, rotations, rectangles: arrays of numbers. A rotation of three
+// numbers is Euler degrees, of four a quaternion (x, y, z, w).
+template <class T>
+struct FloatPackTraits {
+  static constexpr std::size_t kCount = sizeof(T) / sizeof(float);
+  static void Load(FieldSource& source, void* field) {
+    detail::LoadFloats(source, reinterpret_cast<float*>(field), kCount, kCount);
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<T>, nullptr};
+};
+template <>
+struct FieldTraits<Vector2> : FloatPackTraits<Vector2> {};
+template <>
+struct FieldTraits<Vector3> : FloatPackTraits<Vector3> {};
+template <>
+struct FieldTraits<Vector4> : FloatPackTraits<Vector4> {};
+template <>
+struct FieldTraits<Rect> : FloatPackTraits<Rect> {};
+template <>
+struct FieldTraits<Quaternion> {
+  static void Load(FieldSource& source, void* field);
+  static constexpr FieldOps ops{Load, detail::Assign<Quaternion>, nullptr};
+};
+template <>
+struct FieldTraits<Color> {
+  static void Load(FieldSource& source, void* field) { detail::LoadColor(source, *static_cast<Color*>(field)); }
+  static constexpr FieldOps ops{Load, detail::Assign<Color>, nullptr};
+};
+
+// A reference to an object or component of the same template, by path from its root.
+template <class T>
+struct FieldTraits<Ref<T>> {
+  static void Load(FieldSource& source, void* field) {
+    auto* ref = static_cast<Ref<T>*>(field);
+    if (source.IsNull()) {
+      *ref = nullptr;
+      return;
+    }
+    std::string path;
+    if (!source.GetString(path)) {
+      source.Warn("expected a path");
+      return;
+    }
+    source.DeferReference(path, [ref](Object* target) { *ref = ResolveAs(target); });
+  }
+  static void Remap(void* field, const RemapTable& table) {
+    auto* ref = static_cast<Ref<T>*>(field);
+    auto it = table.find(ref->get());
+    if (it != table.end()) *ref = dynamic_cast<T*>(it->second);
+  }
+  static T* ResolveAs(Object* target) {
+    auto* go = dynamic_cast<GameObject*>(target);
+    if (!go) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return go;
+    } else {
+      return go->GetComponent<T>();
+    }
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<Ref<T>>, Remap};
+};
+
+// An asset by name.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+  static void Load(FieldSource& source, void* field) {
+    auto* ptr = static_cast<std::shared_ptr<T>*>(field);
+    std::string assetName;
+    if (source.IsNull() || (source.GetString(assetName) && assetName.empty())) {
+      ptr->reset();
+      return;
+    }
+    if (assetName.empty()) {
+      source.Warn("expected an asset name");
+      return;
+    }
+    auto asset = std::dynamic_pointer_cast<T>(source.FindAsset(assetName));
+    if (!asset) source.Warn("asset '" + assetName + "' not found");
+    *ptr = std::move(asset);
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<std::shared_ptr<T>>, nullptr};
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+  static void Load(FieldSource& source, void* field) {
+    auto& list = *static_cast<std::vector<T>*>(field);
+    if (!source.IsArray()) {
+      source.Warn("expected a list");
+      return;
+    }
+    list.assign(source.ArraySize(), T{});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      source.ReadElement(i, [&](FieldSource& element) {
+        if constexpr (std::is_same_v<T, bool>) {
+          bool b = false;
+          FieldTraits<bool>::ops.load(element, &b);
+          list[i] = b;
+        } else {
+          FieldTraits<T>::ops.load(element, &list[i]);
+        }
+      });
+    }
+  }
+  static void Remap(void* field, const RemapTable& table) {
+    if constexpr (!std::is_same_v<T, bool>) {
+      if (FieldTraits<T>::ops.remap) {
+        for (T& item : *static_cast<std::vector<T>*>(field)) FieldTraits<T>::ops.remap(&item, table);
+      }
+    }
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<std::vector<T>>, Remap};
+};
+
+// A plain struct with its own Reflect: a JSON object.
+template <class T>
+struct FieldTraits<T, std::enable_if_t<detail::kReflectable<T> && !std::is_base_of_v<Object, T>>> {
+  static void Load(FieldSource& source, void* field) {
+    source.ReadObject([field](Fields& f) { static_cast<T*>(field)->Reflect(f); });
+  }
+  static void Remap(void* field, const RemapTable& table) {
+    RemapReflectedFields([field](Fields& f) { static_cast<T*>(field)->Reflect(f); }, table);
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<T>, Remap};
+};
+
+template <class T>
+FieldRef FieldRef::Of(T& value) {
+  return FieldRef{&value, &FieldTraits<T>::ops};
+}
+
+}  // namespace engine
