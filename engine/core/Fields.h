@@ -124,6 +124,15 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+// Kinds whose values may hold references to remap in a copy.
+template <class T>
+struct HasReferencesT : std::bool_constant<kReflectable<T>> {};
+template <class T>
+struct HasReferencesT<Ref<T>> : std::true_type {};
+template <class T>
+struct HasReferencesT<std::vector<T>> : HasReferencesT<T> {};
+template <class T>
+constexpr bool kHasReferences = HasReferencesT<T>::value;
 template <class T>
 struct IsAssetPtr : std::false_type {};
 template <class T>
@@ -257,13 +266,9 @@ struct FieldTraits<std::vector<T>> {
     }
   }
   static void Remap(void* field, const RemapTable& table) {
-    if constexpr (!std::is_same_v<T, bool>) {
-      if (FieldTraits<T>::ops.remap) {
-        for (T& item : *static_cast<std::vector<T>*>(field)) FieldTraits<T>::ops.remap(&item, table);
-      }
-    }
+    for (T& item : *static_cast<std::vector<T>*>(field)) FieldTraits<T>::ops.remap(&item, table);
   }
-  static constexpr FieldOps ops{Load, detail::Assign<std::vector<T>>, Remap};
+  static constexpr FieldOps ops{Load, detail::Assign<std::vector<T>>, detail::kHasReferences<T> ? Remap : nullptr};
 };
 
 // A plain struct with its own Reflect: a JSON object.

@@ -64,7 +64,6 @@ class GameObject final : public Object {
   friend class Object;
   friend class Component;
   friend class ObjectCopier;
-  friend class TemplateReader;
 
   explicit GameObject(std::string name, std::unique_ptr<Transform> transform);
   Component* Attach(std::unique_ptr<Component> component);
