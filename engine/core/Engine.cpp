@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ Engine::Engine(Options options) : clock_(std::move(options.clock)) {
   if (!clock_) clock_ = std::make_unique<SteppedClock>();
   Time::Reset();
   Random::InitState(options.seed);
+  Application::ResetQuit();
   RegisterEngineComponents();
   persistent_.name = "DontDestroyOnLoad";
   persistent_.handle = -1;
@@ -66,8 +68,11 @@ void Engine::Frame(float unscaledSeconds) {
   Time::unscaledDeltaTime = unscaledSeconds;
   Time::deltaTime = unscaledSeconds * Time::timeScale;
   Time::smoothDeltaTime = Time::frameCount == 1 ? Time::deltaTime : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
-  Time::time += Time::deltaTime;
-  Time::unscaledTime += unscaledSeconds;
+  // Sums in double: float sums drift a frame off within minutes.
+  scaledSeconds_ += static_cast<double>(unscaledSeconds) * Time::timeScale;
+  unscaledSeconds_ += unscaledSeconds;
+  Time::time = static_cast<float>(scaledSeconds_);
+  Time::unscaledTime = static_cast<float>(unscaledSeconds_);
   Time::realtimeSinceStartup = static_cast<float>(clock_->RealtimeSinceStartup());
   sceneStepDone = false;
 
@@ -83,6 +88,7 @@ void Engine::Frame(float unscaledSeconds) {
   coroutines_.ResumeEndOfFrame();
   RunDeferredDestruction();
   CompactBehaviours();
+  if (Application::quitRequested()) DeliverQuit();
 }
 
 int Engine::AddSystem(SystemPhase phase, int priority, std::string name, std::function<void()> run) {
@@ -113,14 +119,15 @@ void Engine::RunSystems(SystemPhase phase) {
 }
 
 void Engine::RunFixedSteps() {
-  fixedAccumulator_ += Time::deltaTime;
+  fixedAccumulator_ += static_cast<double>(Time::deltaTime);
   float frameDelta = Time::deltaTime;
   int steps = 0;
   while (fixedAccumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     if (++steps > kMaxFixedStepsPerFrame) continue;
     Time::inFixedTimeStep = true;
-    Time::fixedTime += Time::fixedDeltaTime;
+    fixedSeconds_ += Time::fixedDeltaTime;
+    Time::fixedTime = static_cast<float>(fixedSeconds_);
     Time::deltaTime = Time::fixedDeltaTime;
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
       Behaviour* b = behaviours_[i];

@@ -147,7 +147,10 @@ class Engine {
   int lastSystemId_ = 0;
   std::vector<PendingDestroy> pendingDestroy_;
   CoroutineScheduler coroutines_;
-  float fixedAccumulator_ = 0;
+  double fixedAccumulator_ = 0;
+  double scaledSeconds_ = 0;
+  double unscaledSeconds_ = 0;
+  double fixedSeconds_ = 0;
   bool quitDelivered_ = false;
   bool shuttingDown_ = false;
 
