@@ -248,25 +248,22 @@ void Engine::RunDisable(Component* c) {
 
 void Engine::RunActivation(GameObject* root) {
   if (root->prototype_ || !root->activeInHierarchy_) return;
-  // Hooks may add components or children: walk by index over what exists now.
-  std::vector<Ref<Component>> components;
-  components.reserve(root->components_.size());
-  for (auto& c : root->components_) components.emplace_back(c.get());
-  for (auto& ref : components) {
-    Component* c = ref.get();
-    if (c && !c->destroyed_ && root->activeInHierarchy_) RunEnable(c);
+  // Hooks may add components or children: walk by index, re-reading sizes.
+  for (std::size_t i = 0; i < root->components_.size() && root->activeInHierarchy_; ++i) {
+    Component* c = root->components_[i].get();
+    if (!c->destroyed_) RunEnable(c);
   }
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : root->transform_->children()) children.emplace_back(child->gameObject());
-  for (auto& child : children) {
-    if (child != nullptr && child->activeInHierarchy_) RunActivation(child.get());
+  const auto& children = root->transform_->children();
+  for (std::size_t i = 0; i < children.size() && root->activeInHierarchy_; ++i) {
+    GameObject* child = children[i]->gameObject();
+    if (child->activeInHierarchy_) RunActivation(child);
   }
 }
 
 void Engine::RunDeactivation(GameObject* root) {
   if (root->prototype_) return;
   for (auto& c : root->components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) coroutines_.StopAll(b);
+    if (auto* b = c->AsBehaviour()) coroutines_.StopAll(b);
     if (!c->destroyed_) RunDisable(c.get());
   }
   for (Transform* child : std::vector<Transform*>(root->transform_->children())) {
@@ -306,14 +303,14 @@ void Engine::DestroyTree(GameObject* go) {
   bool wasActive = go->activeInHierarchy_;
   for (auto& c : go->components_) {
     if (c->destroyed_) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) coroutines_.StopAll(b);
+    if (auto* b = c->AsBehaviour()) coroutines_.StopAll(b);
     if (wasActive) RunDisable(c.get());
   }
   for (auto& c : go->components_) {
     if (c->destroyed_) continue;
     c->destroyed_ = true;
     if (c->awoken_) SafeHook(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) UnregisterBehaviour(b);
+    if (auto* b = c->AsBehaviour()) UnregisterBehaviour(b);
   }
 }
 
@@ -339,11 +336,11 @@ void Engine::DestroyImmediate(Component* c) {
     Debug::LogError("Can't destroy Transform component of '" + go->name() + "'. Destroy the GameObject instead.");
     return;
   }
-  if (auto* b = dynamic_cast<Behaviour*>(c)) coroutines_.StopAll(b);
+  if (auto* b = c->AsBehaviour()) coroutines_.StopAll(b);
   if (go->activeInHierarchy_) RunDisable(c);
   c->destroyed_ = true;
   if (c->awoken_) SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
-  if (auto* b = dynamic_cast<Behaviour*>(c)) UnregisterBehaviour(b);
+  if (auto* b = c->AsBehaviour()) UnregisterBehaviour(b);
   go->DetachComponent(c);
 }
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -49,8 +48,22 @@ class FieldSource {
   virtual std::shared_ptr<Asset> FindAsset(std::string_view name) = 0;
 };
 
-// Old object to new object, for references inside a copied tree.
-using RemapTable = std::unordered_map<const Object*, Object*>;
+// Old object to new object, for references inside a copied tree: a sorted
+// flat list, cheaper to build than a hash map for the few hundred objects of
+// a template.
+class RemapTable {
+ public:
+  void Reserve(std::size_t n) { entries_.reserve(n); }
+  void Add(const Object* from, Object* to) { entries_.emplace_back(from, to); }
+  // Call once after the last Add.
+  void Seal();
+  // The copy of `from`, or null when `from` is not in the copied tree.
+  Object* Find(const Object* from) const;
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  std::vector<std::pair<const Object*, Object*>> entries_;
+};
 
 struct FieldOps {
   void (*load)(FieldSource& source, void* field);
@@ -208,8 +221,7 @@ struct FieldTraits<Ref<T>> {
   }
   static void Remap(void* field, const RemapTable& table) {
     auto* ref = static_cast<Ref<T>*>(field);
-    auto it = table.find(ref->get());
-    if (it != table.end()) *ref = dynamic_cast<T*>(it->second);
+    if (Object* copy = table.Find(ref->get())) *ref = dynamic_cast<T*>(copy);
   }
   static T* ResolveAs(Object* target) {
     auto* go = dynamic_cast<GameObject*>(target);

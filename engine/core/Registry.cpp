@@ -44,6 +44,11 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
   return it == byType.end() ? nullptr : it->second;
 }
 
+const ComponentType* ComponentRegistry::Of(const Component& component) {
+  if (!component.type_) component.type_ = Find(std::type_index(typeid(component)));
+  return component.type_;
+}
+
 void RegisterEngineComponents() { ComponentRegistry::Register<Transform>("Transform"); }
 
 }  // namespace engine
