@@ -29,9 +29,8 @@ class FrameCounter : public engine::Behaviour {
 };
 
 void RegisterBootScene() {
-  engine::SceneManager::RegisterScene("Boot", "Boot", [](engine::Scene) {
-    engine::GameObject::Create("FrameCounter")->AddComponent<FrameCounter>();
-  });
+  engine::SceneManager::RegisterScene(
+      "Boot", "Boot", [](engine::Scene) { engine::GameObject::Create("FrameCounter")->AddComponent<FrameCounter>(); });
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseScreen(const std::string& text, int& width, int& height) {
   std::size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-         height > 0 && width <= 16384 && height <= 16384;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0 &&
+         width <= 16384 && height <= 16384;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ std::string MakeTemplate(int objects) {
     for (int leaf = 0; leaf < 9 && made < objects; ++leaf, ++made) {
       node["children"].push_back(
           {{"name", fmt::format("L{}", leaf)},
-           {"components", {{{"type", "Tagged"}, {"fields", {{"value", leaf}, {"target", fmt::format("G{}", group)}}}}}}});
+           {"components",
+            {{{"type", "Tagged"}, {"fields", {{"value", leaf}, {"target", fmt::format("G{}", group)}}}}}}});
     }
     root["children"].push_back(node);
   }

@@ -67,7 +67,8 @@ void Engine::Frame(float unscaledSeconds) {
   ++Time::frameCount;
   Time::unscaledDeltaTime = unscaledSeconds;
   Time::deltaTime = unscaledSeconds * Time::timeScale;
-  Time::smoothDeltaTime = Time::frameCount == 1 ? Time::deltaTime : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
+  Time::smoothDeltaTime =
+      Time::frameCount == 1 ? Time::deltaTime : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
   // Sums in double: float sums drift a frame off within minutes.
   scaledSeconds_ += static_cast<double>(unscaledSeconds) * Time::timeScale;
   unscaledSeconds_ += unscaledSeconds;
@@ -169,11 +170,13 @@ void Engine::ForEachLiveBehaviour(const std::function<void(Behaviour*)>& f) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-  ForEachLiveBehaviour([paused](Behaviour* b) { SafeHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+  ForEachLiveBehaviour(
+      [paused](Behaviour* b) { SafeHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
 }
 
 void Engine::SetApplicationFocused(bool focused) {
-  ForEachLiveBehaviour([focused](Behaviour* b) { SafeHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+  ForEachLiveBehaviour(
+      [focused](Behaviour* b) { SafeHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
 }
 
 void Engine::DeliverQuit() {
@@ -183,7 +186,8 @@ void Engine::DeliverQuit() {
 }
 
 std::size_t Engine::behaviourCount() const {
-  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b; }));
+  return static_cast<std::size_t>(
+      std::count_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b; }));
 }
 
 // ---- object store and lifecycle
@@ -402,7 +406,8 @@ void Engine::RunSceneStep() {
   } else {
     if (request.operation && request.framesDone < asyncLoadFrames) {
       ++request.framesDone;
-      request.operation->SetProgress(0.9f * static_cast<float>(request.framesDone) / static_cast<float>(asyncLoadFrames));
+      request.operation->SetProgress(0.9f * static_cast<float>(request.framesDone) /
+                                     static_cast<float>(asyncLoadFrames));
       return;
     }
     if (request.operation && !request.operation->allowSceneActivation) return;
@@ -443,7 +448,8 @@ void Engine::RunLoad(SceneRequest& request) {
 }
 
 void Engine::RunUnload(SceneRequest& request) {
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == request.unloadHandle; });
+  auto it =
+      std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == request.unloadHandle; });
   if (it == scenes_.end()) return;
   SceneData& scene = **it;
   UnloadSceneObjects(scene);

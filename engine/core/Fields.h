@@ -132,7 +132,9 @@ void Assign(const void* from, void* to) {
 }
 
 template <class T>
-constexpr bool kReflectable = requires(T& t, Fields& f) { t.Reflect(f); };
+constexpr bool kReflectable = requires(T& t, Fields& f) {
+  t.Reflect(f);
+};
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
@@ -161,7 +163,8 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Load(FieldSource& source, void* field) {
     double d;
-    if (detail::LoadNumber(source, d)) *static_cast<T*>(field) = static_cast<T>(static_cast<std::underlying_type_t<T>>(d));
+    if (detail::LoadNumber(source, d))
+      *static_cast<T*>(field) = static_cast<T>(static_cast<std::underlying_type_t<T>>(d));
   }
   static constexpr FieldOps ops{Load, detail::Assign<T>, nullptr};
 };

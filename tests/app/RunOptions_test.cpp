@@ -7,9 +7,8 @@ namespace {
 
 TEST(RunOptions, ParsesEveryOption) {
   std::string error;
-  auto options = ParseRunOptions({"--frames", "120", "--data", "/tmp/x", "--seed", "9", "--screen", "720x1280",
-                                  "--log-level", "warning"},
-                                 error);
+  auto options = ParseRunOptions(
+      {"--frames", "120", "--data", "/tmp/x", "--seed", "9", "--screen", "720x1280", "--log-level", "warning"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(*options->frames, 120);
   EXPECT_EQ(options->dataFolder, "/tmp/x");
@@ -21,8 +20,16 @@ TEST(RunOptions, ParsesEveryOption) {
 
 TEST(RunOptions, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "abc"}, {"--frames", "1.5"}, {"--screen", "100"},
-      {"--screen", "0x10"}, {"--log-level", "loud"}, {"--wat", "1"}, {"stray"}, {"--seconds", "1", "--frames", "2"},
+      {"--seconds"},
+      {"--seconds", "-1"},
+      {"--seconds", "abc"},
+      {"--frames", "1.5"},
+      {"--screen", "100"},
+      {"--screen", "0x10"},
+      {"--log-level", "loud"},
+      {"--wat", "1"},
+      {"stray"},
+      {"--seconds", "1", "--frames", "2"},
   };
   for (const auto& args : cases) {
     std::string error;

@@ -13,9 +13,8 @@ class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {
     for (const char* name : {"Loading", "Main"}) {
-      SceneManager::RegisterScene(name, std::string("Scenes/") + name, [name](Scene) {
-        GameObject::Create(std::string(name) + "Root");
-      });
+      SceneManager::RegisterScene(name, std::string("Scenes/") + name,
+                                  [name](Scene) { GameObject::Create(std::string(name) + "Root"); });
     }
     token = SceneManager::sceneLoaded.Add([this](Scene s, LoadSceneMode) { loaded.push_back(s.name()); });
   }

@@ -46,8 +46,8 @@ TEST(Math, VectorAndAngleHelpers) {
   ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 0, 1}, 0.5f), {0.70710678f, 0, 0.70710678f});
   ExpectNear(Quaternion::LookRotation({1, 0, 0}) * Vector3::forward, {1, 0, 0});
   ExpectNear(Quaternion::FromToRotation(Vector3::up, Vector3::forward) * Vector3::up, Vector3::forward);
-  EXPECT_NEAR(Quaternion::Angle(Quaternion::identity, Quaternion::RotateTowards(Quaternion::identity,
-                                                                                 Quaternion::Euler(0, 90, 0), 30)),
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::identity,
+                                Quaternion::RotateTowards(Quaternion::identity, Quaternion::Euler(0, 90, 0), 30)),
               30, 1e-3);
   EXPECT_EQ(Vector3::Normalize(Vector3::zero), Vector3::zero);
   EXPECT_FLOAT_EQ(Mathf::Deg2Rad, 0.017453292f);
