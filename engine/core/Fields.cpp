@@ -85,6 +85,12 @@ void RemapReflectedFields(const std::function<void(Fields&)>& reflect, const Rem
 
 namespace detail {
 
+void SaveFloats(const float* values, std::size_t count, FieldSink& sink) {
+  sink.BeginArray();
+  for (std::size_t i = 0; i < count; ++i) sink.Float(values[i]);
+  sink.EndArray();
+}
+
 bool LoadNumber(FieldSource& source, double& out) {
   bool b;
   if (source.GetNumber(out)) return true;
