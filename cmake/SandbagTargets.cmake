@@ -2,6 +2,8 @@
 
 add_library(sandbag_options INTERFACE)
 target_compile_options(sandbag_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# g++ reports false overlaps in optimised std::string concatenation (its bug 105329).
+target_compile_options(sandbag_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(SANDBAG_WERROR)
   target_compile_options(sandbag_options INTERFACE -Werror)
 endif()
