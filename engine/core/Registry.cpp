@@ -2,7 +2,10 @@
 
 #include <unordered_map>
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 namespace {
@@ -44,6 +47,11 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
   return it == byType.end() ? nullptr : it->second;
 }
 
-void RegisterEngineComponents() { ComponentRegistry::Register<Transform>("Transform"); }
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Transform>("Transform");
+  RegisterRenderComponents();
+  RegisterAnimComponents();
+  RegisterAudioComponents();
+}
 
 }  // namespace engine
