@@ -69,6 +69,9 @@ class Engine {
   // nothing of a finished engine leaks into the next one.
   template <class T>
   T& Extension();
+  // The extension of type T, or null when none was made.
+  template <class T>
+  T* FindExtension();
 
   ClockSource& clock() { return *clock_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
@@ -174,10 +177,16 @@ class Engine {
 };
 
 template <class T>
-T& Engine::Extension() {
+T* Engine::FindExtension() {
   for (const ExtensionSlot& slot : extensions_) {
-    if (*slot.type == typeid(T)) return *static_cast<T*>(slot.state.get());
+    if (*slot.type == typeid(T)) return static_cast<T*>(slot.state.get());
   }
+  return nullptr;
+}
+
+template <class T>
+T& Engine::Extension() {
+  if (T* existing = FindExtension<T>()) return *existing;
   auto state = std::make_shared<T>(*this);
   T& made = *state;
   extensions_.push_back({&typeid(T), std::move(state)});

@@ -2,7 +2,10 @@
 
 #include <unordered_map>
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 namespace {
@@ -49,6 +52,11 @@ const ComponentType* ComponentRegistry::Of(const Component& component) {
   return component.type_;
 }
 
-void RegisterEngineComponents() { ComponentRegistry::Register<Transform>("Transform"); }
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Transform>("Transform");
+  RegisterRenderComponents();
+  RegisterAnimComponents();
+  RegisterAudioComponents();
+}
 
 }  // namespace engine
