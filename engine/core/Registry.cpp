@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "engine/core/Transform.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,10 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
   return it == byType.end() ? nullptr : it->second;
 }
 
-void RegisterEngineComponents() { ComponentRegistry::Register<Transform>("Transform"); }
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Transform>("Transform");
+  RegisterPhysicsComponents();
+  RegisterNavComponents();
+}
 
 }  // namespace engine
