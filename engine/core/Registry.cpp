@@ -5,6 +5,8 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 
 namespace engine {
@@ -57,6 +59,8 @@ void RegisterEngineComponents() {
   RegisterRenderComponents();
   RegisterAnimComponents();
   RegisterAudioComponents();
+  RegisterPhysicsComponents();
+  RegisterNavComponents();
 }
 
 }  // namespace engine
