@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/HeadlessConsent.h"
+#include "core/app/LoadingScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
@@ -29,9 +31,12 @@ class FrameCounter : public engine::Behaviour {
   float nextLog_ = 1.0f;
 };
 
-void RegisterBootScene() {
-  engine::SceneManager::RegisterScene(
-      "Boot", "Boot", [](engine::Scene) { engine::GameObject::Create("FrameCounter")->AddComponent<FrameCounter>(); });
+// The program's own objects, kept across the game's scene loads.
+void CreateRunObjects(const RunOptions& options) {
+  engine::GameObject* run = engine::GameObject::Create("HeadlessRun");
+  engine::Object::DontDestroyOnLoad(run);
+  run->AddComponent<FrameCounter>();
+  run->AddComponent<HeadlessConsent>()->answer = options.privacyAnswer;
 }
 
 }  // namespace
@@ -46,8 +51,9 @@ int RunHeadless(const RunOptions& options) {
   engine::Engine engine(std::move(engineOptions));
   engine::SimulatedNative native;
   if (!options.nativeSettings.empty()) native.LoadSettings(options.nativeSettings);
-  RegisterBootScene();
-  engine::SceneManager::LoadScene("Boot");
+  CreateRunObjects(options);
+  LoadingScene::Register();
+  engine::SceneManager::LoadScene(LoadingScene::kName);
 
   long frameLimit = -1;
   if (options.frames) frameLimit = *options.frames;

@@ -7,7 +7,7 @@ namespace sandbag {
 
 const char* const kUsage =
     "usage: sandbag [--seconds S | --frames N] [--data DIR] [--seed N] [--screen WxH] "
-    "[--native FILE] [--log-level log|warning|error|none] [--help]";
+    "[--native FILE] [--accept-privacy | --refuse-privacy] [--log-level log|warning|error|none] [--help]";
 
 const char* const kHelp =
     "Runs the game headless at a fixed 1/60 s step.\n"
@@ -17,6 +17,9 @@ const char* const kHelp =
     "  --seed N        seed of the random generator (default 0)\n"
     "  --screen WxH    screen size in pixels (default 1080x1920)\n"
     "  --native FILE   script the simulated native layer with a JSON file (default: all succeeds)\n"
+    "  --accept-privacy  tap Agree on the privacy consent when it is asked (a launch that agreed before is\n"
+    "                    not asked again)\n"
+    "  --refuse-privacy  tap Disagree, which quits the game (default: wait, as the game does)\n"
     "  --log-level L   lowest level printed: log, warning, error, none (default log)\n"
     "  --help          this text\n";
 
@@ -44,6 +47,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--accept-privacy" || arg == "--refuse-privacy") {
+      const PrivacyAnswer answer = arg == "--accept-privacy" ? PrivacyAnswer::Accept : PrivacyAnswer::Refuse;
+      if (options.privacyAnswer != PrivacyAnswer::None && options.privacyAnswer != answer) {
+        error = "give --accept-privacy or --refuse-privacy, not both";
+        return std::nullopt;
+      }
+      options.privacyAnswer = answer;
       continue;
     }
     if (i + 1 >= args.size()) {

@@ -10,6 +10,9 @@
 
 namespace sandbag {
 
+// The tap on the consent question, given on the command line; without one the game waits, as it does on a phone.
+enum class PrivacyAnswer { None, Accept, Refuse };
+
 struct RunOptions {
   std::optional<double> seconds;  // of game time
   std::optional<long> frames;
@@ -19,6 +22,7 @@ struct RunOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   engine::LogLevel logLevel = engine::LogLevel::Log;
+  PrivacyAnswer privacyAnswer = PrivacyAnswer::None;
   bool help = false;
 };
 

@@ -62,3 +62,17 @@ function(sandbag_test_program folder)
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                        PROPERTIES ENVIRONMENT "SANDBAG_PACKAGE=${CMAKE_BINARY_DIR}/package")
 endfunction()
+
+# Adds the text files `inputs` to `target` as built-in resources, found by name
+# through the generated function `function` (see cmake/EmbedTexts.cmake).
+function(sandbag_embed_texts target function)
+  set(inputs ${ARGN})
+  list(JOIN inputs "|" joined)
+  set(output ${CMAKE_BINARY_DIR}/generated/${function}.cpp)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DFUNCTION=${function} "-DINPUTS=${joined}"
+                             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedTexts.cmake
+                     DEPENDS ${inputs} ${CMAKE_SOURCE_DIR}/cmake/EmbedTexts.cmake
+                     COMMENT "Embedding ${function}" VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -6,6 +6,10 @@
 
 namespace engine {
 
-class AudioListener : public Behaviour {};
+class AudioListener : public Behaviour {
+ public:
+  // Silences everything heard while set (a front end's mixer pauses its output).
+  static inline bool pause = false;
+};
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 using nlohmann::json;
+using nlohmann::ordered_json;
 
 void JsonReadContext::DeferReference(std::string, std::function<void(Object*)>, const std::string& where) {
   Warn(where, "references are only allowed in templates");
@@ -98,7 +99,7 @@ class JsonFieldsLoader : public Fields {
 // Builds JSON values; arrays and objects nest through a stack of open containers.
 class JsonSink : public FieldSink {
  public:
-  explicit JsonSink(json& target) { stack_.push_back(&target); }
+  explicit JsonSink(ordered_json& target) { stack_.push_back(&target); }
 
   void Null() override { Put(nullptr); }
   void Bool(bool value) override { Put(value); }
@@ -113,31 +114,31 @@ class JsonSink : public FieldSink {
   }
   void Number(double value) override { Put(value); }
   void String(std::string_view value) override { Put(std::string(value)); }
-  void BeginArray() override { stack_.push_back(&Put(json::array())); }
+  void BeginArray() override { stack_.push_back(&Put(ordered_json::array())); }
   void EndArray() override { stack_.pop_back(); }
   void Object(const std::function<void(Fields&)>& reflect) override { Put(SaveJsonFields(reflect)); }
 
   void SetKey(std::string key) { key_ = std::move(key); }
 
  private:
-  json& Put(json value) {
-    json& top = *stack_.back();
+  ordered_json& Put(ordered_json value) {
+    ordered_json& top = *stack_.back();
     if (top.is_array()) {
       top.push_back(std::move(value));
       return top.back();
     }
-    json& slot = top[key_];
+    ordered_json& slot = top[key_];
     slot = std::move(value);
     return slot;
   }
 
-  std::vector<json*> stack_;
+  std::vector<ordered_json*> stack_;
   std::string key_;
 };
 
 class JsonFieldsSaver : public Fields {
  public:
-  explicit JsonFieldsSaver(json& object) : sink_(object) {}
+  explicit JsonFieldsSaver(ordered_json& object) : sink_(object) {}
 
  protected:
   void Visit(std::string_view name, const FieldRef& field) override {
@@ -162,8 +163,8 @@ void LoadJsonFields(const json& object, const std::function<void(Fields&)>& refl
   if (warnUnknown) loader.WarnUnknown();
 }
 
-json SaveJsonFields(const std::function<void(Fields&)>& reflect) {
-  json object = json::object();
+ordered_json SaveJsonFields(const std::function<void(Fields&)>& reflect) {
+  ordered_json object = ordered_json::object();
   JsonFieldsSaver saver(object);
   reflect(saver);
   return object;

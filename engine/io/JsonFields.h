@@ -28,7 +28,7 @@ class JsonReadContext {
 void LoadJsonFields(const nlohmann::json& object, const std::function<void(Fields&)>& reflect, JsonReadContext& context,
                     const std::string& where, bool warnUnknown);
 
-// The fields `reflect` lists, as a JSON object.
-nlohmann::json SaveJsonFields(const std::function<void(Fields&)>& reflect);
+// The fields `reflect` lists, as a JSON object with its members in the order they are listed.
+nlohmann::ordered_json SaveJsonFields(const std::function<void(Fields&)>& reflect);
 
 }  // namespace engine

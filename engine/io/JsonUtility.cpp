@@ -67,7 +67,7 @@ std::string JsonUtility::WriteObject(const std::function<void(Fields&)>& reflect
 }
 
 std::string JsonUtility::WriteArray(std::size_t count, const std::function<void(std::size_t, Fields&)>& reflectAt) {
-  json array = json::array();
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < count; ++i) array.push_back(SaveJsonFields([&](Fields& f) { reflectAt(i, f); }));
   return array.dump();
 }

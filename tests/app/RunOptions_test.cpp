@@ -19,6 +19,15 @@ TEST(RunOptions, ParsesEveryOption) {
   EXPECT_EQ(options->nativeSettings, "native.json");
 }
 
+TEST(RunOptions, TheConsentAnswerIsAFlagAndOnlyOneMayBeGiven) {
+  std::string error;
+  EXPECT_EQ(ParseRunOptions({}, error)->privacyAnswer, PrivacyAnswer::None);
+  EXPECT_EQ(ParseRunOptions({"--accept-privacy", "--frames", "3"}, error)->privacyAnswer, PrivacyAnswer::Accept);
+  EXPECT_EQ(ParseRunOptions({"--refuse-privacy"}, error)->privacyAnswer, PrivacyAnswer::Refuse);
+  EXPECT_FALSE(ParseRunOptions({"--accept-privacy", "--refuse-privacy"}, error));
+  EXPECT_EQ(error, "give --accept-privacy or --refuse-privacy, not both");
+}
+
 TEST(RunOptions, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> cases = {
       {"--seconds"},

@@ -77,6 +77,7 @@ TEST(JsonUtility, WritesRecordsThatReadBack) {
   row.gunInitPos = {1, 2, 3};
   std::string text = JsonUtility::ToJson(row);
   EXPECT_NE(text.find("\"Speed\":0.1,"), std::string::npos) << text;
+  EXPECT_LT(text.find("\"GunID\""), text.find("\"Attack\"")) << "members in the order the record lists them";
   Row back;
   ASSERT_TRUE(JsonUtility::FromJson(text, back));
   EXPECT_EQ(back.GunID, 7);

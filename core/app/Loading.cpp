@@ -1,0 +1,116 @@
+#include "core/app/Loading.h"
+
+#include "core/app/GameGlobalData.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Fields.h"
+#include "services/GamePrivacy.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+  if (go != nullptr) go->SetActive(active);
+}
+
+}  // namespace
+
+void Loading::Reflect(engine::Fields& fields) {
+  fields("obj_loading1", obj_loading1);
+  fields("obj_loading2", obj_loading2);
+  fields("obj_privacy", obj_privacy);
+  fields("gamePrivacy", gamePrivacy);
+}
+
+void Loading::Awake() {
+  SetActive(obj_loading1, false);
+  SetActive(obj_loading2, false);
+  SetActive(obj_privacy, true);
+  GameGlobalData::LoadingManager = this;
+  engine::Ref<Loading> self(this);
+  Game::ABSystem::AssetBundleManager::Instance()->Init([self] {
+    // GameJson.Init reads the configuration tables before this once GameJson exists
+    if (self != nullptr) self->LoadConfigFinish();
+  });
+}
+
+void Loading::OnDestroy() { engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_); }
+
+void Loading::LoadConfigFinish() {
+  // LanguageManager.Init() fills the interface texts here once LanguageManager exists
+  if (gamePrivacy != nullptr) {
+    gamePrivacy->Init();
+  } else {
+    engine::Debug::LogError("Loading: no consent controller; loading cannot go on");
+  }
+}
+
+void Loading::LoadingInit() {
+  SetActive(obj_loading1, true);
+  SetActive(obj_privacy, false);
+  if (!isInit) Init();
+}
+
+void Loading::Init() {
+  curPercent = 0;
+  SetActive(obj_loading1, true);
+  SetActive(obj_loading2, false);
+  engine::Object::DontDestroyOnLoad(gameObject());
+  StartCoroutine(LoadScenes("Main"));
+  GameGlobalData::CurGameSceneName = "Main";
+}
+
+engine::Coroutine Loading::LoadScenes(std::string sceneName) {
+  tempLoadSceneName = sceneName;
+  co_await engine::WaitForSeconds(1.0f);
+  std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
+  if (!load) {
+    engine::Debug::LogError("Loading: the scene " + sceneName + " cannot be loaded");
+    tempLoadSceneName.clear();
+    co_return;
+  }
+  engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
+  sceneLoadedToken_ = engine::SceneManager::sceneLoaded.Add(
+      [this](engine::Scene scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
+  load->allowSceneActivation = false;
+  while (load->progress() < 0.9f) co_await engine::EndOfFrame();
+  load->allowSceneActivation = true;
+}
+
+void Loading::OnSceneLoaded(engine::Scene scene) {
+  if (isInit && !tempLoadSceneName.empty()) ApplicationFacade::Instance().SendNotification("LOAD_SCENE_FINISH");
+  tempLoadSceneName.clear();
+  engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
+}
+
+void Loading::CloseFirstLoading() {
+  if (isInit) return;
+  isInit = true;
+  SetActive(obj_loading1, false);
+  SetActive(obj_loading2, true);
+}
+
+void Loading::LoadBattleScene() {
+  SetActive(obj_loading2, true);
+  SetActive(obj_loading1, false);
+  SetActive(obj_privacy, false);
+}
+
+void Loading::ShowConsentPanel() {
+  SetActive(obj_loading1, false);
+  SetActive(obj_loading2, false);
+  SetActive(obj_privacy, true);
+}
+
+void Loading::MainShowPolicy() {
+  gameObject()->SetActive(true);
+  ShowConsentPanel();
+  if (gamePrivacy != nullptr) gamePrivacy->ShowPolicy(true);
+  gameObject()->SetActive(false);
+}
+
+void Loading::MainShowAgreement() {
+  ShowConsentPanel();
+  if (gamePrivacy != nullptr) gamePrivacy->ShowAgreement(true);
+  gameObject()->SetActive(false);
+}

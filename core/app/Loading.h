@@ -1,0 +1,51 @@
+#pragma once
+// The controller of the scene "Loading": the first loading panel (while "Main"
+// loads at start-up), the second (while a battle scene loads) and the consent
+// panel. It reads the bundle table, then asks for consent, and once consent is
+// given keeps itself across scene loads and loads "Main". The settings screen
+// opens the privacy pages through it.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Scene.h"
+
+class GamePrivacy;
+
+class Loading : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> obj_loading1;  // shown while "Main" loads at start-up
+  engine::Ref<engine::GameObject> obj_loading2;  // shown while a battle scene loads
+  engine::Ref<engine::GameObject> obj_privacy;   // the consent panel
+  int curPercent = 0;                            // loading total so far, 0 to 100
+  bool isInit = false;                           // the first loading has been closed
+  std::string tempLoadSceneName;                 // the scene whose load is under way
+  engine::Ref<GamePrivacy> gamePrivacy;
+
+  void Reflect(engine::Fields& fields) override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Continues once consent is given: the first loading panel replaces the consent panel.
+  void LoadingInit();
+  // Keeps this object across scene loads and starts loading "Main".
+  void Init();
+  // When the first loading has not been closed yet: closes it, so later scene loads report.
+  void CloseFirstLoading();
+  // The second panel for a battle load.
+  void LoadBattleScene();
+  // The privacy pages, from the settings screen. The loading object is hidden again once the page is
+  // handed to the browser, so nothing is left covering the game.
+  void MainShowPolicy();
+  void MainShowAgreement();
+
+ private:
+  // After the bundle table and the configuration tables: the interface texts, then the consent.
+  void LoadConfigFinish();
+  engine::Coroutine LoadScenes(std::string sceneName);
+  void OnSceneLoaded(engine::Scene scene);
+  void ShowConsentPanel();
+
+  int sceneLoadedToken_ = 0;
+};
