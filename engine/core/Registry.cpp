@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,9 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
   return it == byType.end() ? nullptr : it->second;
 }
 
-void RegisterEngineComponents() { ComponentRegistry::Register<Transform>("Transform"); }
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Transform>("Transform");
+  RegisterUiComponents();
+}
 
 }  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+// Every enabled canvas of the running engine; the update system exists while there is one.
+std::vector<Canvas*> g_enabled;
+int g_updateSystem = 0;
+constexpr int kCanvasUpdatePriority = -100;  // before any front end draws
+}  // namespace
+
+void Canvas::Awake() {
+  if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Canvas::parentCanvas() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent()) {
+    for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
+      if (c->isActiveAndEnabled()) return c;
+    }
+  }
+  return nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* c = this;
+  while (Canvas* up = c->parentCanvas()) c = up;
+  return const_cast<Canvas*>(c);
+}
+
+int Canvas::renderSortingOrder() const {
+  const Canvas* c = this;
+  while (!c->overrideSorting) {
+    Canvas* up = c->parentCanvas();
+    if (!up) break;
+    c = up;
+  }
+  return c->sortingOrder_;
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas* root = rootCanvas();
+  return root->scaleFactor_;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  if (factor <= 0) return;  // a canvas can't be scaled to nothing
+  scaleFactor_ = factor;
+  if (isActiveAndEnabled() && isRootCanvas()) FitToScreen();
+}
+
+void Canvas::FitToScreen() {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
+    scaleFactor_ = scaler->ComputeScaleFactor(Screen::width, Screen::height);
+  }
+  float s = scaleFactor_;
+  Vector2 size(static_cast<float>(Screen::width) / s, static_cast<float>(Screen::height) / s);
+  if (!(rt->anchorMin() == Vector2::zero)) rt->SetAnchorMin(Vector2::zero);
+  if (!(rt->anchorMax() == Vector2::zero)) rt->SetAnchorMax(Vector2::zero);
+  if (!(rt->pivot() == Vector2(0.5f, 0.5f))) rt->SetPivot(Vector2(0.5f, 0.5f));
+  if (!(rt->sizeDelta() == size)) rt->SetSizeDelta(size);
+  if (!(rt->localScale() == Vector3(s, s, 1))) rt->SetLocalScale(Vector3(s, s, 1));
+  if (!(rt->rotation() == Quaternion::identity)) rt->SetRotation(Quaternion::identity);
+  Vector3 centre(Screen::width * 0.5f, Screen::height * 0.5f, 0);
+  if (!(rt->position() == centre)) rt->SetPosition(centre);
+}
+
+void Canvas::AddGraphic(Graphic* g) {
+  g->canvas_ = this;
+  g->canvasSlot_ = static_cast<int>(graphics_.size());
+  graphics_.push_back(g);
+}
+
+void Canvas::RemoveGraphic(Graphic* g) {
+  auto slot = static_cast<std::size_t>(g->canvasSlot_);
+  graphics_[slot] = graphics_.back();
+  graphics_[slot]->canvasSlot_ = g->canvasSlot_;
+  graphics_.pop_back();
+  g->canvas_ = nullptr;
+  g->canvasSlot_ = -1;
+}
+
+void Canvas::ReassignGraphicsBelow() {
+  for (Graphic* g : GetComponentsInChildren<Graphic>()) g->OnCanvasHierarchyChanged();
+}
+
+void Canvas::OnEnable() {
+  g_enabled.push_back(this);
+  if (g_enabled.size() == 1) {
+    g_updateSystem = Engine::Current().AddSystem(SystemPhase::Draw, kCanvasUpdatePriority, "UI canvas update",
+                                                 &Canvas::ForceUpdateCanvases);
+  }
+  if (isRootCanvas()) FitToScreen();
+  ReassignGraphicsBelow();
+}
+
+void Canvas::OnDisable() {
+  std::erase(g_enabled, this);
+  if (g_enabled.empty() && Engine::Exists()) Engine::Current().RemoveSystem(g_updateSystem);
+  std::vector<Graphic*> orphans = graphics_;
+  for (Graphic* g : orphans) RemoveGraphic(g);
+  for (Graphic* g : orphans) g->OnCanvasHierarchyChanged();
+}
+
+void Canvas::OnCanvasHierarchyChanged() {
+  if (isActiveAndEnabled() && isRootCanvas()) FitToScreen();
+}
+
+void Canvas::ForceUpdateCanvases() {
+  std::vector<Canvas*> canvases = g_enabled;
+  for (Canvas* c : canvases) {
+    if (c->isRootCanvas()) c->FitToScreen();
+  }
+  LayoutRebuilder::RebuildAll();
+  for (Canvas* c : canvases) {
+    std::vector<Graphic*> graphics = c->graphics_;
+    for (Graphic* g : graphics) g->UpdateIfDirty();
+  }
+}
+
+void Canvas::Reflect(Fields& f) {
+  f("renderMode", renderMode);
+  f("sortingOrder", sortingOrder_);
+  f("overrideSorting", overrideSorting);
+  f("planeDistance", planeDistance);
+  f("referencePixelsPerUnit", referencePixelsPerUnit);
+  f("scaleFactor", scaleFactor_);
+}
+
+}  // namespace engine
