@@ -9,6 +9,8 @@
 namespace engine {
 
 class Fields;
+class Behaviour;
+struct ComponentType;
 class Collider;
 struct Collision;
 class Coroutine;
@@ -30,6 +32,8 @@ class Component : public Object {
 
   // False for a disabled behaviour; plain components are always enabled.
   virtual bool IsEnabledSelf() const { return true; }
+  // This component as a Behaviour, or null; cheaper than a dynamic_cast.
+  Behaviour* AsBehaviour();
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -50,13 +54,17 @@ class Component : public Object {
   friend class Engine;
   friend class Behaviour;
   friend class ObjectCopier;
+  friend class ComponentRegistry;
   GameObject* gameObject_ = nullptr;
+  mutable const ComponentType* type_ = nullptr;  // cached registry entry
+  bool isBehaviour_ = false;
   bool awoken_ = false;
   bool destroyed_ = false;  // hooks already torn down
 };
 
 class Behaviour : public Component {
  public:
+  Behaviour() { isBehaviour_ = true; }
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
@@ -92,5 +100,7 @@ class Behaviour : public Component {
   bool started_ = false;
   int updateSlot_ = -1;  // index in the engine's behaviour list
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

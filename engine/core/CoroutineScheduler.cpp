@@ -67,11 +67,16 @@ bool CoroutineScheduler::Due(const CoroutineTask& task) const {
   }
   if (inEndPass_ || task.registeredFrame >= Time::frameCount) return false;
   switch (task.wait) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::ScaledSeconds: return Time::time >= task.until;
-    case WaitKind::RealSeconds: return Time::realtimeSinceStartup >= task.until;
-    case WaitKind::Until: return !task.predicate || task.predicate();
-    default: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::ScaledSeconds:
+      return Time::time >= task.until;
+    case WaitKind::RealSeconds:
+      return Time::realtimeSinceStartup >= task.until;
+    case WaitKind::Until:
+      return !task.predicate || task.predicate();
+    default:
+      return false;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ Engine::Engine(Options options) : clock_(std::move(options.clock)) {
   if (!clock_) clock_ = std::make_unique<SteppedClock>();
   Time::Reset();
   Random::InitState(options.seed);
+  Application::ResetQuit();
   RegisterEngineComponents();
   persistent_.name = "DontDestroyOnLoad";
   persistent_.handle = -1;
@@ -39,6 +41,10 @@ Engine::~Engine() {
   for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
   roots.insert(roots.end(), persistent_.roots.begin(), persistent_.roots.end());
   for (GameObject* root : roots) DestroyImmediate(root);
+  while (!extensions_.empty()) {  // newest first: a later one may use an earlier one
+    ExtensionSlot last = std::move(extensions_.back());  // destroyed off the list, which it may still look into
+    extensions_.pop_back();
+  }
   coroutines_.Clear();
   MainThreadQueue::Clear();
   SceneManager::sceneLoaded.Clear();
@@ -65,9 +71,13 @@ void Engine::Frame(float unscaledSeconds) {
   ++Time::frameCount;
   Time::unscaledDeltaTime = unscaledSeconds;
   Time::deltaTime = unscaledSeconds * Time::timeScale;
-  Time::smoothDeltaTime = Time::frameCount == 1 ? Time::deltaTime : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
-  Time::time += Time::deltaTime;
-  Time::unscaledTime += unscaledSeconds;
+  Time::smoothDeltaTime =
+      Time::frameCount == 1 ? Time::deltaTime : Time::smoothDeltaTime * 0.8f + Time::deltaTime * 0.2f;
+  // Sums in double: float sums drift a frame off within minutes.
+  scaledSeconds_ += static_cast<double>(unscaledSeconds) * Time::timeScale;
+  unscaledSeconds_ += unscaledSeconds;
+  Time::time = static_cast<float>(scaledSeconds_);
+  Time::unscaledTime = static_cast<float>(unscaledSeconds_);
   Time::realtimeSinceStartup = static_cast<float>(clock_->RealtimeSinceStartup());
   sceneStepDone = false;
 
@@ -83,6 +93,7 @@ void Engine::Frame(float unscaledSeconds) {
   coroutines_.ResumeEndOfFrame();
   RunDeferredDestruction();
   CompactBehaviours();
+  if (Application::quitRequested()) DeliverQuit();
 }
 
 int Engine::AddSystem(SystemPhase phase, int priority, std::string name, std::function<void()> run) {
@@ -113,14 +124,15 @@ void Engine::RunSystems(SystemPhase phase) {
 }
 
 void Engine::RunFixedSteps() {
-  fixedAccumulator_ += Time::deltaTime;
+  fixedAccumulator_ += static_cast<double>(Time::deltaTime);
   float frameDelta = Time::deltaTime;
   int steps = 0;
   while (fixedAccumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     if (++steps > kMaxFixedStepsPerFrame) continue;
     Time::inFixedTimeStep = true;
-    Time::fixedTime += Time::fixedDeltaTime;
+    fixedSeconds_ += Time::fixedDeltaTime;
+    Time::fixedTime = static_cast<float>(fixedSeconds_);
     Time::deltaTime = Time::fixedDeltaTime;
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
       Behaviour* b = behaviours_[i];
@@ -162,11 +174,13 @@ void Engine::ForEachLiveBehaviour(const std::function<void(Behaviour*)>& f) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-  ForEachLiveBehaviour([paused](Behaviour* b) { SafeHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+  ForEachLiveBehaviour(
+      [paused](Behaviour* b) { SafeHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
 }
 
 void Engine::SetApplicationFocused(bool focused) {
-  ForEachLiveBehaviour([focused](Behaviour* b) { SafeHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+  ForEachLiveBehaviour(
+      [focused](Behaviour* b) { SafeHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
 }
 
 void Engine::DeliverQuit() {
@@ -176,7 +190,8 @@ void Engine::DeliverQuit() {
 }
 
 std::size_t Engine::behaviourCount() const {
-  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b; }));
+  return static_cast<std::size_t>(
+      std::count_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b; }));
 }
 
 // ---- object store and lifecycle
@@ -241,25 +256,22 @@ void Engine::RunDisable(Component* c) {
 
 void Engine::RunActivation(GameObject* root) {
   if (root->prototype_ || !root->activeInHierarchy_) return;
-  // Hooks may add components or children: walk by index over what exists now.
-  std::vector<Ref<Component>> components;
-  components.reserve(root->components_.size());
-  for (auto& c : root->components_) components.emplace_back(c.get());
-  for (auto& ref : components) {
-    Component* c = ref.get();
-    if (c && !c->destroyed_ && root->activeInHierarchy_) RunEnable(c);
+  // Hooks may add components or children: walk by index, re-reading sizes.
+  for (std::size_t i = 0; i < root->components_.size() && root->activeInHierarchy_; ++i) {
+    Component* c = root->components_[i].get();
+    if (!c->destroyed_) RunEnable(c);
   }
-  std::vector<Ref<GameObject>> children;
-  for (Transform* child : root->transform_->children()) children.emplace_back(child->gameObject());
-  for (auto& child : children) {
-    if (child != nullptr && child->activeInHierarchy_) RunActivation(child.get());
+  const auto& children = root->transform_->children();
+  for (std::size_t i = 0; i < children.size() && root->activeInHierarchy_; ++i) {
+    GameObject* child = children[i]->gameObject();
+    if (child->activeInHierarchy_) RunActivation(child);
   }
 }
 
 void Engine::RunDeactivation(GameObject* root) {
   if (root->prototype_) return;
   for (auto& c : root->components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) coroutines_.StopAll(b);
+    if (auto* b = c->AsBehaviour()) coroutines_.StopAll(b);
     if (!c->destroyed_) RunDisable(c.get());
   }
   for (Transform* child : std::vector<Transform*>(root->transform_->children())) {
@@ -299,14 +311,14 @@ void Engine::DestroyTree(GameObject* go) {
   bool wasActive = go->activeInHierarchy_;
   for (auto& c : go->components_) {
     if (c->destroyed_) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) coroutines_.StopAll(b);
+    if (auto* b = c->AsBehaviour()) coroutines_.StopAll(b);
     if (wasActive) RunDisable(c.get());
   }
   for (auto& c : go->components_) {
     if (c->destroyed_) continue;
     c->destroyed_ = true;
     if (c->awoken_) SafeHook(c.get(), "OnDestroy", [&c] { c->OnDestroy(); });
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) UnregisterBehaviour(b);
+    if (auto* b = c->AsBehaviour()) UnregisterBehaviour(b);
   }
 }
 
@@ -332,11 +344,11 @@ void Engine::DestroyImmediate(Component* c) {
     Debug::LogError("Can't destroy Transform component of '" + go->name() + "'. Destroy the GameObject instead.");
     return;
   }
-  if (auto* b = dynamic_cast<Behaviour*>(c)) coroutines_.StopAll(b);
+  if (auto* b = c->AsBehaviour()) coroutines_.StopAll(b);
   if (go->activeInHierarchy_) RunDisable(c);
   c->destroyed_ = true;
   if (c->awoken_) SafeHook(c, "OnDestroy", [c] { c->OnDestroy(); });
-  if (auto* b = dynamic_cast<Behaviour*>(c)) UnregisterBehaviour(b);
+  if (auto* b = c->AsBehaviour()) UnregisterBehaviour(b);
   go->DetachComponent(c);
 }
 
@@ -398,7 +410,8 @@ void Engine::RunSceneStep() {
   } else {
     if (request.operation && request.framesDone < asyncLoadFrames) {
       ++request.framesDone;
-      request.operation->SetProgress(0.9f * static_cast<float>(request.framesDone) / static_cast<float>(asyncLoadFrames));
+      request.operation->SetProgress(0.9f * static_cast<float>(request.framesDone) /
+                                     static_cast<float>(asyncLoadFrames));
       return;
     }
     if (request.operation && !request.operation->allowSceneActivation) return;
@@ -439,7 +452,8 @@ void Engine::RunLoad(SceneRequest& request) {
 }
 
 void Engine::RunUnload(SceneRequest& request) {
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == request.unloadHandle; });
+  auto it =
+      std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == request.unloadHandle; });
   if (it == scenes_.end()) return;
   SceneData& scene = **it;
   UnloadSceneObjects(scene);

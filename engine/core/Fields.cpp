@@ -1,18 +1,34 @@
 #include "engine/core/Fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace engine {
+
+void RemapTable::Seal() {
+  std::sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+Object* RemapTable::Find(const Object* from) const {
+  if (!from) return nullptr;
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), from,
+                             [](const auto& entry, const Object* key) { return entry.first < key; });
+  return it != entries_.end() && it->first == from ? it->second : nullptr;
+}
+
 namespace {
 
 // Collects the addresses of one object's fields, in Reflect order.
 class FieldCollector : public Fields {
  public:
-  std::vector<FieldRef> fields;
+  explicit FieldCollector(std::vector<FieldRef>& fields) : fields_(fields) { fields_.clear(); }
 
  protected:
-  void Visit(std::string_view, const FieldRef& field) override { fields.push_back(field); }
+  void Visit(std::string_view, const FieldRef& field) override { fields_.push_back(field); }
+
+ private:
+  std::vector<FieldRef>& fields_;
 };
 
 // Writes the collected fields of another object of the same type into this one.
@@ -52,11 +68,12 @@ class FieldRemapper : public Fields {
 
 void CopyReflectedFields(const std::function<void(Fields&)>& reflectFrom, const std::function<void(Fields&)>& reflectTo,
                          const RemapTable& table) {
-  FieldCollector collector;
-  collector.fields.reserve(16);
+  // One buffer reused across calls: copies run on the main thread and never nest.
+  static std::vector<FieldRef> buffer;
+  FieldCollector collector(buffer);
   reflectFrom(collector);
-  if (collector.fields.empty()) return;
-  FieldWriter writer(collector.fields, table);
+  if (buffer.empty()) return;
+  FieldWriter writer(buffer, table);
   reflectTo(writer);
 }
 
@@ -67,6 +84,12 @@ void RemapReflectedFields(const std::function<void(Fields&)>& reflect, const Rem
 }
 
 namespace detail {
+
+void SaveFloats(const float* values, std::size_t count, FieldSink& sink) {
+  sink.BeginArray();
+  for (std::size_t i = 0; i < count; ++i) sink.Float(values[i]);
+  sink.EndArray();
+}
 
 bool LoadNumber(FieldSource& source, double& out) {
   bool b;

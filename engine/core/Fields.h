@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -49,13 +48,44 @@ class FieldSource {
   virtual std::shared_ptr<Asset> FindAsset(std::string_view name) = 0;
 };
 
-// Old object to new object, for references inside a copied tree.
-using RemapTable = std::unordered_map<const Object*, Object*>;
+// Receives one field's value when a reflected value is written out (as JSON).
+class FieldSink {
+ public:
+  virtual ~FieldSink() = default;
+  virtual void Null() = 0;
+  virtual void Bool(bool value) = 0;
+  virtual void Integer(long long value) = 0;
+  virtual void Float(float value) = 0;  // written in its shortest form
+  virtual void Number(double value) = 0;
+  virtual void String(std::string_view value) = 0;
+  virtual void BeginArray() = 0;
+  virtual void EndArray() = 0;
+  // Writes a nested reflected value as an object.
+  virtual void Object(const std::function<void(Fields&)>& reflect) = 0;
+};
+
+// Old object to new object, for references inside a copied tree: a sorted
+// flat list, cheaper to build than a hash map for the few hundred objects of
+// a template.
+class RemapTable {
+ public:
+  void Reserve(std::size_t n) { entries_.reserve(n); }
+  void Add(const Object* from, Object* to) { entries_.emplace_back(from, to); }
+  // Call once after the last Add.
+  void Seal();
+  // The copy of `from`, or null when `from` is not in the copied tree.
+  Object* Find(const Object* from) const;
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  std::vector<std::pair<const Object*, Object*>> entries_;
+};
 
 struct FieldOps {
   void (*load)(FieldSource& source, void* field);
   void (*assign)(const void* from, void* to);
   void (*remap)(void* field, const RemapTable& table);  // null for kinds without references
+  void (*save)(const void* field, FieldSink& sink);
 };
 
 template <class T, class = void>
@@ -114,12 +144,30 @@ void LoadArithmetic(FieldSource& source, void* field) {
 }
 
 template <class T>
+void SaveArithmetic(const void* field, FieldSink& sink) {
+  const T& value = *static_cast<const T*>(field);
+  if constexpr (std::is_same_v<T, bool>) {
+    sink.Bool(value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    sink.Float(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    sink.Number(static_cast<double>(value));
+  } else {
+    sink.Integer(static_cast<long long>(value));
+  }
+}
+
+void SaveFloats(const float* values, std::size_t count, FieldSink& sink);
+
+template <class T>
 void Assign(const void* from, void* to) {
   *static_cast<T*>(to) = *static_cast<const T*>(from);
 }
 
 template <class T>
-constexpr bool kReflectable = requires(T& t, Fields& f) { t.Reflect(f); };
+constexpr bool kReflectable = requires(T& t, Fields& f) {
+  t.Reflect(f);
+};
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
@@ -141,16 +189,20 @@ struct IsAssetPtr<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<Ass
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
-  static constexpr FieldOps ops{detail::LoadArithmetic<T>, detail::Assign<T>, nullptr};
+  static constexpr FieldOps ops{detail::LoadArithmetic<T>, detail::Assign<T>, nullptr, detail::SaveArithmetic<T>};
 };
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Load(FieldSource& source, void* field) {
     double d;
-    if (detail::LoadNumber(source, d)) *static_cast<T*>(field) = static_cast<T>(static_cast<std::underlying_type_t<T>>(d));
+    if (detail::LoadNumber(source, d))
+      *static_cast<T*>(field) = static_cast<T>(static_cast<std::underlying_type_t<T>>(d));
   }
-  static constexpr FieldOps ops{Load, detail::Assign<T>, nullptr};
+  static void Save(const void* field, FieldSink& sink) {
+    sink.Integer(static_cast<long long>(*static_cast<const T*>(field)));
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<T>, nullptr, Save};
 };
 
 template <>
@@ -158,7 +210,8 @@ struct FieldTraits<std::string> {
   static void Load(FieldSource& source, void* field) {
     if (!source.GetString(*static_cast<std::string*>(field))) source.Warn("expected a string");
   }
-  static constexpr FieldOps ops{Load, detail::Assign<std::string>, nullptr};
+  static void Save(const void* field, FieldSink& sink) { sink.String(*static_cast<const std::string*>(field)); }
+  static constexpr FieldOps ops{Load, detail::Assign<std::string>, nullptr, Save};
 };
 
 // Vectors, rotations, rectangles: arrays of numbers. A rotation of three
@@ -169,7 +222,10 @@ struct FloatPackTraits {
   static void Load(FieldSource& source, void* field) {
     detail::LoadFloats(source, reinterpret_cast<float*>(field), kCount, kCount);
   }
-  static constexpr FieldOps ops{Load, detail::Assign<T>, nullptr};
+  static void Save(const void* field, FieldSink& sink) {
+    detail::SaveFloats(reinterpret_cast<const float*>(field), kCount, sink);
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<T>, nullptr, Save};
 };
 template <>
 struct FieldTraits<Vector2> : FloatPackTraits<Vector2> {};
@@ -182,12 +238,18 @@ struct FieldTraits<Rect> : FloatPackTraits<Rect> {};
 template <>
 struct FieldTraits<Quaternion> {
   static void Load(FieldSource& source, void* field);
-  static constexpr FieldOps ops{Load, detail::Assign<Quaternion>, nullptr};
+  static void Save(const void* field, FieldSink& sink) {
+    detail::SaveFloats(&static_cast<const Quaternion*>(field)->x, 4, sink);
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<Quaternion>, nullptr, Save};
 };
 template <>
 struct FieldTraits<Color> {
   static void Load(FieldSource& source, void* field) { detail::LoadColor(source, *static_cast<Color*>(field)); }
-  static constexpr FieldOps ops{Load, detail::Assign<Color>, nullptr};
+  static void Save(const void* field, FieldSink& sink) {
+    detail::SaveFloats(&static_cast<const Color*>(field)->r, 4, sink);
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<Color>, nullptr, Save};
 };
 
 // A reference to an object or component of the same template, by path from its root.
@@ -208,8 +270,7 @@ struct FieldTraits<Ref<T>> {
   }
   static void Remap(void* field, const RemapTable& table) {
     auto* ref = static_cast<Ref<T>*>(field);
-    auto it = table.find(ref->get());
-    if (it != table.end()) *ref = dynamic_cast<T*>(it->second);
+    if (Object* copy = table.Find(ref->get())) *ref = dynamic_cast<T*>(copy);
   }
   static T* ResolveAs(Object* target) {
     auto* go = dynamic_cast<GameObject*>(target);
@@ -220,7 +281,9 @@ struct FieldTraits<Ref<T>> {
       return go->GetComponent<T>();
     }
   }
-  static constexpr FieldOps ops{Load, detail::Assign<Ref<T>>, Remap};
+  // A live reference has no path outside its template.
+  static void Save(const void*, FieldSink& sink) { sink.Null(); }
+  static constexpr FieldOps ops{Load, detail::Assign<Ref<T>>, Remap, Save};
 };
 
 // An asset by name.
@@ -241,7 +304,15 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset,
     if (!asset) source.Warn("asset '" + assetName + "' not found");
     *ptr = std::move(asset);
   }
-  static constexpr FieldOps ops{Load, detail::Assign<std::shared_ptr<T>>, nullptr};
+  static void Save(const void* field, FieldSink& sink) {
+    const auto& ptr = *static_cast<const std::shared_ptr<T>*>(field);
+    if (ptr) {
+      sink.String(ptr->name());
+    } else {
+      sink.Null();
+    }
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<std::shared_ptr<T>>, nullptr, Save};
 };
 
 template <class T>
@@ -268,7 +339,19 @@ struct FieldTraits<std::vector<T>> {
   static void Remap(void* field, const RemapTable& table) {
     for (T& item : *static_cast<std::vector<T>*>(field)) FieldTraits<T>::ops.remap(&item, table);
   }
-  static constexpr FieldOps ops{Load, detail::Assign<std::vector<T>>, detail::kHasReferences<T> ? Remap : nullptr};
+  static void Save(const void* field, FieldSink& sink) {
+    sink.BeginArray();
+    for (const auto& item : *static_cast<const std::vector<T>*>(field)) {
+      if constexpr (std::is_same_v<T, bool>) {
+        sink.Bool(item);
+      } else {
+        FieldTraits<T>::ops.save(&item, sink);
+      }
+    }
+    sink.EndArray();
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<std::vector<T>>, detail::kHasReferences<T> ? Remap : nullptr,
+                                Save};
 };
 
 // A plain struct with its own Reflect: a JSON object.
@@ -280,7 +363,11 @@ struct FieldTraits<T, std::enable_if_t<detail::kReflectable<T> && !std::is_base_
   static void Remap(void* field, const RemapTable& table) {
     RemapReflectedFields([field](Fields& f) { static_cast<T*>(field)->Reflect(f); }, table);
   }
-  static constexpr FieldOps ops{Load, detail::Assign<T>, Remap};
+  static void Save(const void* field, FieldSink& sink) {
+    auto* value = const_cast<T*>(static_cast<const T*>(field));
+    sink.Object([value](Fields& f) { value->Reflect(f); });
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<T>, Remap, Save};
 };
 
 template <class T>

@@ -75,7 +75,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (!prototype_ && storeSlot_ >= 0) {
     Engine& engine = Engine::Current();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) engine.RegisterBehaviour(b);
+    if (auto* b = c->AsBehaviour()) engine.RegisterBehaviour(b);
     if (activeInHierarchy_) engine.RunEnable(c);
   }
   return c;

@@ -9,9 +9,16 @@ namespace {
 int g_lastInstanceId = 0;
 }
 
-Object::Object() : instanceId_(++g_lastInstanceId), life_(std::make_shared<detail::Life>(detail::Life{this})) {}
+Object::Object() : instanceId_(++g_lastInstanceId) {}
 
-Object::~Object() { life_->target = nullptr; }
+Object::~Object() {
+  if (life_) life_->target = nullptr;
+}
+
+const std::shared_ptr<detail::Life>& Object::life() const {
+  if (!life_) life_ = std::make_shared<detail::Life>(detail::Life{const_cast<Object*>(this)});
+  return life_;
+}
 
 void Object::Destroy(Object* obj, float delaySeconds) {
   if (!obj || !Engine::Exists()) return;

@@ -52,8 +52,11 @@ class Object {
   friend class Ref;
   friend class Engine;
 
+  // Made when the first Ref is taken: most objects never get one.
+  const std::shared_ptr<detail::Life>& life() const;
+
   int instanceId_;
-  std::shared_ptr<detail::Life> life_;
+  mutable std::shared_ptr<detail::Life> life_;
 };
 
 // Weak handle to an engine object. Compare with nullptr to test for emptiness.
@@ -62,7 +65,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : life_(target ? static_cast<const Object*>(target)->life_ : nullptr) {}
+  Ref(T* target) : life_(target ? static_cast<const Object*>(target)->life() : nullptr) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : life_(other.life_) {}
 

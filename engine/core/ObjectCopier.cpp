@@ -5,15 +5,16 @@
 #include "engine/core/Registry.h"
 
 namespace engine {
-namespace {
-
-struct CopyState {
+struct ObjectCopier::CopyState {
   std::vector<std::unique_ptr<GameObject>> nodes;
   std::vector<std::pair<const Component*, Component*>> pairs;
   RemapTable table;
 };
 
+namespace {
+
 std::unique_ptr<Transform> NewTransformLike(const Transform* original) {
+  if (typeid(*original) == typeid(Transform)) return std::make_unique<Transform>();
   const ComponentType* type = ComponentRegistry::Of(*original);
   if (type) {
     std::unique_ptr<Component> made = type->create();
@@ -25,18 +26,22 @@ std::unique_ptr<Transform> NewTransformLike(const Transform* original) {
   return std::make_unique<Transform>();
 }
 
-GameObject* CopyNode(const GameObject* original, CopyState& state) {
+}  // namespace
+
+GameObject* ObjectCopier::CopyNode(const GameObject* original, CopyState& state) {
   auto node = ObjectCopier::NewDetached(original->name(), NewTransformLike(original->transform()));
   GameObject* copy = node.get();
   state.nodes.push_back(std::move(node));
   copy->SetLayer(original->layer());
   copy->SetTag(original->tag());
   if (!original->activeSelf()) copy->SetActive(false);
-  state.table.emplace(original, copy);
-  state.table.emplace(original->transform(), copy->transform());
+  state.table.Add(original, copy);
+  state.table.Add(original->transform(), copy->transform());
   state.pairs.emplace_back(original->transform(), copy->transform());
 
   const auto& components = original->components();
+  copy->components_.reserve(components.size());
+  copy->transform_->children_.reserve(original->transform()->childCount());
   for (std::size_t i = 1; i < components.size(); ++i) {
     const Component* source = components[i].get();
     const ComponentType* type = ComponentRegistry::Of(*source);
@@ -45,7 +50,8 @@ GameObject* CopyNode(const GameObject* original, CopyState& state) {
       continue;
     }
     Component* made = ObjectCopier::AttachDetached(copy, type->create());
-    state.table.emplace(source, made);
+    made->type_ = type;
+    state.table.Add(source, made);
     state.pairs.emplace_back(source, made);
   }
   for (Transform* child : original->transform()->children()) {
@@ -53,8 +59,6 @@ GameObject* CopyNode(const GameObject* original, CopyState& state) {
   }
   return copy;
 }
-
-}  // namespace
 
 std::unique_ptr<GameObject> ObjectCopier::NewDetached(std::string name, std::unique_ptr<Transform> transform) {
   std::unique_ptr<GameObject> go(new GameObject(std::move(name), std::move(transform)));
@@ -77,12 +81,13 @@ Component* ObjectCopier::AttachDetached(GameObject* go, std::unique_ptr<Componen
 
 std::vector<std::unique_ptr<GameObject>> ObjectCopier::CopyTree(const GameObject* original) {
   CopyState state;
-  state.table.reserve(64);
+  state.table.Reserve(256);
   CopyNode(original, state);
+  state.table.Seal();
   for (auto& [from, to] : state.pairs) {
     CopyReflectedFields([from = const_cast<Component*>(from)](Fields& f) { from->Reflect(f); },
                         [to = to](Fields& f) { to->Reflect(f); }, state.table);
-    if (auto* source = dynamic_cast<const Behaviour*>(from)) static_cast<Behaviour*>(to)->enabled_ = source->enabled_;
+    if (from->isBehaviour_) static_cast<Behaviour*>(to)->enabled_ = static_cast<const Behaviour*>(from)->enabled_;
     to->OnAfterDeserialize();
   }
   RefreshDetachedFlags(state.nodes.front().get());
@@ -120,7 +125,7 @@ GameObject* ObjectCopier::Instantiate(const GameObject* original, Transform* par
   std::vector<GameObject*> order{root};
   for (std::size_t i = 0; i < order.size(); ++i) {
     for (auto& c : order[i]->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) engine.RegisterBehaviour(b);
+      if (auto* b = c->AsBehaviour()) engine.RegisterBehaviour(b);
     }
     for (Transform* child : order[i]->transform_->children()) order.push_back(child->gameObject());
   }

@@ -27,6 +27,10 @@ class ObjectCopier {
   // Sets activeInHierarchy through a detached tree.
   static void RefreshDetachedFlags(GameObject* root);
   static Component* AttachDetached(GameObject* go, std::unique_ptr<Component> component);
+
+ private:
+  struct CopyState;
+  static GameObject* CopyNode(const GameObject* original, CopyState& state);
 };
 
 }  // namespace engine

@@ -24,9 +24,7 @@ struct Rect {
   constexpr Vector2 min() const { return {x, y}; }
   constexpr Vector2 max() const { return {x + width, y + height}; }
   constexpr bool Contains(const Vector2& p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
-  constexpr bool Overlaps(const Rect& o) const {
-    return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
-  }
+  constexpr bool Overlaps(const Rect& o) const { return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax(); }
 };
 
 constexpr bool operator==(const Rect& a, const Rect& b) {

@@ -2,7 +2,10 @@
 
 #include <unordered_map>
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -45,8 +48,16 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
   return it == byType.end() ? nullptr : it->second;
 }
 
+const ComponentType* ComponentRegistry::Of(const Component& component) {
+  if (!component.type_) component.type_ = Find(std::type_index(typeid(component)));
+  return component.type_;
+}
+
 void RegisterEngineComponents() {
   ComponentRegistry::Register<Transform>("Transform");
+  RegisterRenderComponents();
+  RegisterAnimComponents();
+  RegisterAudioComponents();
   RegisterUiComponents();
 }
 

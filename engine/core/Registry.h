@@ -31,7 +31,7 @@ class ComponentRegistry {
   static void Add(ComponentType type);
   static const ComponentType* Find(std::string_view name);
   static const ComponentType* Find(std::type_index type);
-  static const ComponentType* Of(const Component& component) { return Find(std::type_index(typeid(component))); }
+  static const ComponentType* Of(const Component& component);
 };
 
 // Transform and the other core engine components.

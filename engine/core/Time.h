@@ -8,11 +8,11 @@
 namespace engine {
 
 struct Time {
-  static inline float deltaTime = 0;           // scaled seconds of this frame
-  static inline float unscaledDeltaTime = 0;   // seconds of this frame
+  static inline float deltaTime = 0;          // scaled seconds of this frame
+  static inline float unscaledDeltaTime = 0;  // seconds of this frame
   static inline float smoothDeltaTime = 0;
-  static inline float time = 0;                // scaled seconds since start
-  static inline float unscaledTime = 0;        // seconds since start
+  static inline float time = 0;                  // scaled seconds since start
+  static inline float unscaledTime = 0;          // seconds since start
   static inline float realtimeSinceStartup = 0;  // from the clock source
   static inline float timeScale = 1;
   static inline float fixedDeltaTime = 0.02f;

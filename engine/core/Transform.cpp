@@ -21,8 +21,8 @@ void Transform::MarkDirty() {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(localPosition_)) * glm::mat4_cast(glm::quat(localRotation_)) *
-                      glm::scale(glm::mat4(1.0f), glm::vec3(localScale_));
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(localPosition_)) *
+                      glm::mat4_cast(glm::quat(localRotation_)) * glm::scale(glm::mat4(1.0f), glm::vec3(localScale_));
     localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
   }

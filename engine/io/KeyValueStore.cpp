@@ -26,6 +26,8 @@ KeyValueStore& KeyValueStore::Default() {
 
 void KeyValueStore::ResetDefault() { DefaultStore().reset(); }
 
+bool KeyValueStore::IsDefaultOpen() { return DefaultStore() != nullptr; }
+
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }
 float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const { return Get(key, defaultValue); }
 std::string KeyValueStore::GetString(const std::string& key, std::string defaultValue) const {

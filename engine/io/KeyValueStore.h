@@ -26,6 +26,8 @@ class KeyValueStore {
   static KeyValueStore& Default();
   // Closes the default store without saving; the next Default() opens it again.
   static void ResetDefault();
+  // Whether Default() has been opened in this run.
+  static bool IsDefaultOpen();
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;

@@ -8,26 +8,27 @@
 #include "engine/core/Fields.h"
 #include "engine/core/ObjectCopier.h"
 #include "engine/core/Registry.h"
+#include "engine/io/JsonFields.h"
 
 namespace engine {
 
 using nlohmann::json;
 
-class TemplateReader {
+class TemplateReader : public JsonReadContext {
  public:
   TemplateReader(Template& tpl, const AssetResolver& assets) : tpl_(tpl), assets_(assets) {}
 
   void ReadRoots(const json& nodes);
-  void ResolveReferences();
 
-  void Warn(const std::string& where, std::string_view message) {
+  void Warn(const std::string& where, std::string_view message) override {
     Debug::LogWarning("Template " + tpl_.name() + ": " + where + ": " + std::string(message));
   }
-  std::shared_ptr<Asset> FindAsset(std::string_view assetName) { return assets_ ? assets_(assetName) : nullptr; }
-  void Defer(std::string path, std::function<void(Object*)> assign, std::string where) {
-    deferred_.push_back({std::move(path), std::move(assign), std::move(where)});
+  std::shared_ptr<Asset> FindAsset(std::string_view assetName, const std::string&) override {
+    return assets_ ? assets_(assetName) : nullptr;
   }
-  void LoadFields(const json& fields, Component& component, const std::string& where);
+  void DeferReference(std::string path, std::function<void(Object*)> assign, const std::string& where) override {
+    deferred_.push_back({std::move(path), std::move(assign), where});
+  }
 
  private:
   struct Deferred {
@@ -39,6 +40,7 @@ class TemplateReader {
   GameObject* ReadNode(const json& node, const std::string& parentPath);
   std::unique_ptr<Transform> ReadTransformType(const json& node, const std::string& where);
   GameObject* FindByPath(std::string_view path) const;
+  void ResolveReferences();
 
   Template& tpl_;
   const AssetResolver& assets_;
@@ -53,99 +55,9 @@ class TemplateReader {
 
 namespace {
 
-// One JSON value being read into a field.
-class JsonFieldSource : public FieldSource {
- public:
-  JsonFieldSource(const json& value, TemplateReader& reader, std::string where)
-      : value_(value), reader_(reader), where_(std::move(where)) {}
-
-  bool IsNull() const override { return value_.is_null(); }
-  bool GetNumber(double& out) const override {
-    if (!value_.is_number()) return false;
-    out = value_.get<double>();
-    return true;
-  }
-  bool GetBool(bool& out) const override {
-    if (!value_.is_boolean()) return false;
-    out = value_.get<bool>();
-    return true;
-  }
-  bool GetString(std::string& out) const override {
-    if (!value_.is_string()) return false;
-    out = value_.get<std::string>();
-    return true;
-  }
-  bool IsArray() const override { return value_.is_array(); }
-  std::size_t ArraySize() const override { return value_.is_array() ? value_.size() : 0; }
-  void ReadElement(std::size_t index, const std::function<void(FieldSource&)>& read) override {
-    JsonFieldSource element(value_.at(index), reader_, where_ + "[" + std::to_string(index) + "]");
-    read(element);
-  }
-  void ReadObject(const std::function<void(Fields&)>& reflect) override;
-  void Warn(std::string_view message) override { reader_.Warn(where_, message); }
-  void DeferReference(std::string path, std::function<void(Object*)> assign) override {
-    reader_.Defer(std::move(path), std::move(assign), where_);
-  }
-  std::shared_ptr<Asset> FindAsset(std::string_view assetName) override { return reader_.FindAsset(assetName); }
-
- private:
-  const json& value_;
-  TemplateReader& reader_;
-  std::string where_;
-};
-
-// Loads the members of one JSON object into the fields a Reflect lists.
-class JsonFieldsLoader : public Fields {
- public:
-  JsonFieldsLoader(const json& object, TemplateReader& reader, std::string where)
-      : object_(object), reader_(reader), where_(std::move(where)) {}
-
-  void WarnUnknown() {
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
-      if (!seen_.count(it.key())) reader_.Warn(where_, "unknown field '" + it.key() + "'");
-    }
-  }
-
- protected:
-  void Visit(std::string_view name, const FieldRef& field) override {
-    std::string key(name);
-    auto it = object_.find(key);
-    if (it == object_.end()) return;
-    seen_.insert(key);
-    JsonFieldSource source(*it, reader_, where_ + "." + key);
-    field.ops->load(source, field.ptr);
-  }
-
- private:
-  const json& object_;
-  TemplateReader& reader_;
-  std::string where_;
-  std::set<std::string> seen_;
-};
-
-void JsonFieldSource::ReadObject(const std::function<void(Fields&)>& reflect) {
-  if (!value_.is_object()) {
-    Warn("expected an object");
-    return;
-  }
-  JsonFieldsLoader loader(value_, reader_, where_);
-  reflect(loader);
-  loader.WarnUnknown();
-}
-
 const std::set<std::string> kNodeKeys = {"name", "active", "layer", "tag", "transform", "components", "children"};
 
 }  // namespace
-
-void TemplateReader::LoadFields(const json& fields, Component& component, const std::string& where) {
-  if (!fields.is_object()) {
-    Warn(where, "fields must be an object");
-    return;
-  }
-  JsonFieldsLoader loader(fields, *this, where);
-  component.Reflect(loader);
-  loader.WarnUnknown();
-}
 
 std::unique_ptr<Transform> TemplateReader::ReadTransformType(const json& node, const std::string& where) {
   auto it = node.find("transform");
@@ -214,7 +126,11 @@ void TemplateReader::ReadRoots(const json& nodes) {
     if (GameObject* root = ReadNode(node, "")) tpl_.roots_.push_back(root);
   }
   // Fields load once every object exists, so references can find their targets.
-  for (auto& pending : pendingFields_) LoadFields(*pending.fields, *pending.component, pending.where);
+  for (auto& pending : pendingFields_) {
+    Component* component = pending.component;
+    LoadJsonFields(
+        *pending.fields, [component](Fields& f) { component->Reflect(f); }, *this, pending.where, true);
+  }
   ResolveReferences();
   for (auto& node : tpl_.nodes_) {
     for (auto& c : node->components()) c->OnAfterDeserialize();

@@ -2,31 +2,50 @@
 
 namespace engine {
 namespace {
-template <class Map>
-auto Read(const Map& map, std::string_view name) -> typename Map::mapped_type {
-  auto it = map.find(name);
-  return it == map.end() ? typename Map::mapped_type{} : it->second;
+template <class Table, class V>
+void Put(Table& table, std::string_view key, V value) {
+  auto it = table.find(key);
+  if (it == table.end()) {
+    table.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
+}
+
+template <class Table>
+typename Table::mapped_type Read(const Table& table, std::string_view key) {
+  auto it = table.find(key);
+  return it == table.end() ? typename Table::mapped_type{} : it->second;
 }
 }  // namespace
 
-Material::Material(const Material& other)
-    : Asset(other.name()),
-      shaderName(other.shaderName),
-      floats_(other.floats_),
-      ints_(other.ints_),
-      colors_(other.colors_),
-      vectors_(other.vectors_),
-      textures_(other.textures_) {}
+Material::Material(const std::shared_ptr<Shader>& shader)
+    : Asset(shader ? shader->name() : std::string()), shaderName(shader ? shader->name() : std::string()) {}
 
-float Material::GetFloat(std::string_view name) const { return Read(floats_, name); }
-int Material::GetInt(std::string_view name) const { return Read(ints_, name); }
-Color Material::GetColor(std::string_view name) const { return Read(colors_, name); }
-Vector4 Material::GetVector(std::string_view name) const { return Read(vectors_, name); }
-std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const { return Read(textures_, name); }
+Material::Material(const Material& source)
+    : Asset(source.name()),
+      shaderName(source.shaderName),
+      floats_(source.floats_),
+      vectors_(source.vectors_),
+      textures_(source.textures_) {}
 
-bool Material::HasProperty(std::string_view name) const {
-  return floats_.count(name) || ints_.count(name) || colors_.count(name) || vectors_.count(name) ||
-         textures_.count(name);
+void Material::SetFloat(std::string_view property, float value) { Put(floats_, property, value); }
+float Material::GetFloat(std::string_view property) const { return Read(floats_, property); }
+void Material::SetVector(std::string_view property, const Vector4& value) { Put(vectors_, property, value); }
+Vector4 Material::GetVector(std::string_view property) const { return Read(vectors_, property); }
+
+Color Material::GetColor(std::string_view property) const {
+  Vector4 v = GetVector(property);
+  return {v.x, v.y, v.z, v.w};
+}
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+  Put(textures_, property, std::move(texture));
+}
+std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const { return Read(textures_, property); }
+
+bool Material::HasProperty(std::string_view property) const {
+  return floats_.contains(property) || vectors_.contains(property) || textures_.contains(property);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// A material asset: a shader name and named properties. Copies are separate
-// instances (a renderer's own material, a mask's stencil variant).
+// A shader name and the property values it draws with: floats (ints are
+// kept as floats, as shaders see them), colours and vectors (one table: a
+// colour is four channels), and textures. Renderers share a material until
+// one asks for its own copy (Renderer::material).
 
 #include <map>
 #include <memory>
@@ -10,40 +12,44 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 class Material : public Asset {
  public:
-  explicit Material(std::string assetName, std::string shader = "")
-      : Asset(std::move(assetName)), shaderName(std::move(shader)) {}
-  // A new instance with the same shader and properties.
-  Material(const Material& other);
+  explicit Material(std::string name, std::string shaderName_ = {})
+      : Asset(std::move(name)), shaderName(std::move(shaderName_)) {}
+  // Named after the shader, as a material made in code is.
+  explicit Material(const std::shared_ptr<Shader>& shader);
+  // Same shader and values, a new identity: an instance for one renderer.
+  Material(const Material& source);
   Material& operator=(const Material&) = delete;
 
   std::string shaderName;
+  std::shared_ptr<Shader> shader() const { return Shader::Find(shaderName); }
 
-  void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
-  float GetFloat(std::string_view name) const;
-  void SetInt(std::string_view name, int value) { ints_[std::string(name)] = value; }
-  int GetInt(std::string_view name) const;
-  void SetColor(std::string_view name, const Color& value) { colors_[std::string(name)] = value; }
-  Color GetColor(std::string_view name) const;
-  void SetVector(std::string_view name, const Vector4& value) { vectors_[std::string(name)] = value; }
-  Vector4 GetVector(std::string_view name) const;
-  void SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-    textures_[std::string(name)] = std::move(value);
-  }
-  std::shared_ptr<Texture> GetTexture(std::string_view name) const;
-  bool HasProperty(std::string_view name) const;
+  // Reads of a property never set give 0, black (0, 0, 0, 0), zero or null.
+  void SetFloat(std::string_view property, float value);
+  float GetFloat(std::string_view property) const;
+  void SetInt(std::string_view property, int value) { SetFloat(property, static_cast<float>(value)); }
+  int GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
+  void SetVector(std::string_view property, const Vector4& value);
+  Vector4 GetVector(std::string_view property) const;
+  void SetColor(std::string_view property, const Color& c) { SetVector(property, {c.r, c.g, c.b, c.a}); }
+  Color GetColor(std::string_view property) const;
+  void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
+  std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+  // True once a value of any kind was set under that name.
+  bool HasProperty(std::string_view property) const;
 
  private:
-  std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, int, std::less<>> ints_;
-  std::map<std::string, Color, std::less<>> colors_;
-  std::map<std::string, Vector4, std::less<>> vectors_;
-  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  template <class V>
+  using Table = std::map<std::string, V, std::less<>>;
+  Table<float> floats_;
+  Table<Vector4> vectors_;
+  Table<std::shared_ptr<Texture>> textures_;
 };
 
 }  // namespace engine

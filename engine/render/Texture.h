@@ -1,5 +1,6 @@
 #pragma once
-// A texture asset: its pixel size. Pixels live with a front end.
+// A picture asset: its size in pixels and how it is sampled. Headless, a
+// texture carries no pixels; a front end uploads them.
 
 #include <string>
 
@@ -7,12 +8,18 @@
 
 namespace engine {
 
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
+
 class Texture : public Asset {
  public:
-  explicit Texture(std::string assetName, int w = 0, int h = 0) : Asset(std::move(assetName)), width(w), height(h) {}
+  explicit Texture(std::string name, int width_ = 0, int height_ = 0)
+      : Asset(std::move(name)), width(width_), height(height_) {}
 
   int width = 0;   // pixels
   int height = 0;  // pixels
+  FilterMode filterMode = FilterMode::Bilinear;
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 };
 
 }  // namespace engine

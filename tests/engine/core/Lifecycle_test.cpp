@@ -73,8 +73,8 @@ TEST_F(Lifecycle, DestroyIsDeferredToFrameEndAndRefEmpties) {
   EXPECT_NE(ref, nullptr);
   e.Frame();
   EXPECT_EQ(ref, nullptr);
-  EXPECT_EQ(events, (std::vector<std::string>{"victim.Update", "victim.LateUpdate", "victim.OnDisable",
-                                              "victim.OnDestroy"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"victim.Update", "victim.LateUpdate", "victim.OnDisable", "victim.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, InactiveParentHoldsChildHooksUntilActivated) {
@@ -123,6 +123,72 @@ TEST_F(Lifecycle, ScaledWaitsStopAtTimeScaleZeroRealtimeDoNot) {
   Time::timeScale = 0;
   e.Run(1.1f);
   EXPECT_EQ(w->stage, 3);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class Sequencer : public Behaviour {
+ public:
+  std::vector<std::string> steps;
+  bool flag = false;
+  Coroutine Inner() {
+    steps.push_back("inner start");
+    co_await NextFrame();
+    steps.push_back("inner end");
+  }
+  Coroutine Outer() {
+    co_await Inner();
+    steps.push_back("after inner");
+    co_await WaitUntil([this] { return flag; });
+    steps.push_back("flag");
+    co_await EndOfFrame();
+    steps.push_back("end of frame");
+  }
+  Coroutine Forever() {
+    while (true) {
+      steps.push_back("tick");
+      co_await NextFrame();
+    }
+  }
+  void LateUpdate() override { steps.push_back("late"); }
+};
+
+TEST(Coroutines, NestedWaitsRunInFrameOrder) {
+  testing::EngineFixture e;
+  auto* s = GameObject::Create("s")->AddComponent<Sequencer>();
+  s->StartCoroutine(s->Outer());
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"inner start"}));
+  e.Frame();
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"inner start", "inner end", "after inner", "late"}));
+  s->steps.clear();
+  s->flag = true;
+  e.Frame();
+  EXPECT_EQ(s->steps, (std::vector<std::string>{"flag", "late", "end of frame"}));
+}
+
+TEST(Coroutines, StopAndDeactivationEndRoutines) {
+  testing::EngineFixture e;
+  auto* s = GameObject::Create("s")->AddComponent<Sequencer>();
+  CoroutineHandle handle = s->StartCoroutine(s->Forever());
+  e.Frame();
+  s->StopCoroutine(handle);
+  s->steps.clear();
+  e.Frames(3);
+  EXPECT_EQ(std::count(s->steps.begin(), s->steps.end(), "tick"), 0);
+  s->StartCoroutine(s->Forever());
+  s->gameObject()->SetActive(false);
+  s->gameObject()->SetActive(true);
+  s->steps.clear();
+  e.Frames(2);
+  EXPECT_EQ(std::count(s->steps.begin(), s->steps.end(), "tick"), 0);
+  EXPECT_EQ(e.engine().coroutines().activeCount(), 0u);
+  s->gameObject()->SetActive(false);
+  EXPECT_FALSE(s->StartCoroutine(s->Forever()));
+  EXPECT_TRUE(e.log.Contains("is inactive", LogLevel::Error));
 }
 
 }  // namespace

@@ -183,8 +183,9 @@ TEST_F(TemplateTest, RejectsWhatIsNotATemplate) {
     const char* text;
     const char* message;
   };
-  for (const Case& c : {Case{"{not json", "not valid JSON"}, Case{R"({"format": "other", "version": 1})", "unknown format"},
-                        Case{R"({"format": "sandbag-template", "version": 9})", "unsupported version 9"}}) {
+  for (const Case& c :
+       {Case{"{not json", "not valid JSON"}, Case{R"({"format": "other", "version": 1})", "unknown format"},
+        Case{R"({"format": "sandbag-template", "version": 9})", "unsupported version 9"}}) {
     EXPECT_EQ(Template::Parse(c.text, "X"), nullptr) << c.text;
     EXPECT_TRUE(e.log.Contains(c.message, LogLevel::Error)) << c.message;
   }
