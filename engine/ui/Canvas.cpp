@@ -1,23 +1,14 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
-namespace {
-// Every enabled canvas of the running engine; the update system exists while there is one.
-std::vector<Canvas*> g_enabled;
-int g_updateSystem = 0;
-constexpr int kCanvasUpdatePriority = -100;  // before any front end draws
-}  // namespace
-
 void Canvas::Awake() {
   if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
 }
@@ -98,18 +89,13 @@ void Canvas::ReassignGraphicsBelow() {
 }
 
 void Canvas::OnEnable() {
-  g_enabled.push_back(this);
-  if (g_enabled.size() == 1) {
-    g_updateSystem = Engine::Current().AddSystem(SystemPhase::Draw, kCanvasUpdatePriority, "UI canvas update",
-                                                 &Canvas::ForceUpdateCanvases);
-  }
+  UiRegistry::Get().canvases.Add(this);
   if (isRootCanvas()) FitToScreen();
   ReassignGraphicsBelow();
 }
 
 void Canvas::OnDisable() {
-  std::erase(g_enabled, this);
-  if (g_enabled.empty() && Engine::Exists()) Engine::Current().RemoveSystem(g_updateSystem);
+  if (UiRegistry* ui = UiRegistry::Find()) ui->canvases.Remove(this);
   std::vector<Graphic*> orphans = graphics_;
   for (Graphic* g : orphans) RemoveGraphic(g);
   for (Graphic* g : orphans) g->OnCanvasHierarchyChanged();
@@ -120,15 +106,16 @@ void Canvas::OnCanvasHierarchyChanged() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  std::vector<Canvas*> canvases = g_enabled;
-  for (Canvas* c : canvases) {
+  UiRegistry* ui = UiRegistry::Find();
+  if (!ui) return;
+  ui->canvases.ForEach([](Canvas* c) {
     if (c->isRootCanvas()) c->FitToScreen();
-  }
+  });
   LayoutRebuilder::RebuildAll();
-  for (Canvas* c : canvases) {
-    std::vector<Graphic*> graphics = c->graphics_;
-    for (Graphic* g : graphics) g->UpdateIfDirty();
-  }
+  ui->canvases.ForEach([](Canvas* c) {
+    // By index: a graphic's own mesh code may disable graphics.
+    for (std::size_t i = 0; i < c->graphics_.size(); ++i) c->graphics_[i]->UpdateIfDirty();
+  });
 }
 
 void Canvas::Reflect(Fields& f) {

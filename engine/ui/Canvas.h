@@ -46,7 +46,7 @@ class Canvas : public Behaviour, public CanvasHierarchyListener {
   const std::vector<Graphic*>& graphics() const { return graphics_; }
 
   // Screen fit of root canvases, layout, then dirty meshes and materials of
-  // every enabled canvas. Runs each frame before drawing.
+  // every enabled canvas. The canvas update runs it each frame before drawing.
   static void ForceUpdateCanvases();
 
   void Awake() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -12,11 +11,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
-EventSystem* g_current = nullptr;
-constexpr int kInputStepPriority = 0;
 constexpr float kDoubleClickSeconds = 0.3f;
 
 struct Hit {
@@ -39,32 +37,17 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 }
 }  // namespace
 
-EventSystem* EventSystem::currentOrNull() { return g_current; }
+EventSystem* EventSystem::current() { return Engine::Exists() ? &UiRegistry::Get().eventSystem : nullptr; }
 
-EventSystem* EventSystem::current() {
-  if (!g_current && Engine::Exists()) {
-    GameObject* go = GameObject::Create("EventSystem");
-    Object::DontDestroyOnLoad(go);
-    go->AddComponent<EventSystem>();
-  }
-  return g_current;
-}
-
-void EventSystem::OnEnable() {
-  g_current = this;
-  inputSystem_ = Engine::Current().AddSystem(SystemPhase::Input, kInputStepPriority, "UI pointer events",
-                                             [this] { RunInputStep(); });
-}
-
-void EventSystem::OnDisable() {
-  if (Engine::Exists()) Engine::Current().RemoveSystem(inputSystem_);
-  if (g_current == this) g_current = nullptr;
+EventSystem* EventSystem::currentOrNull() {
+  UiRegistry* ui = UiRegistry::Find();
+  return ui ? &ui->eventSystem : nullptr;
 }
 
 void EventSystem::RunInputStep() {
   frameDelta_ = Vector2::zero;
   pressedThisFrame_ = releasedThisFrame_ = false;
-  if (queued_.empty() || g_current != this) return;
+  if (queued_.empty()) return;
   Canvas::ForceUpdateCanvases();  // hit what is on screen now
   std::vector<PointerAction> actions;
   actions.swap(queued_);
@@ -86,28 +69,28 @@ void EventSystem::RunInputStep() {
 void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) {
   results.clear();
   std::vector<Hit> hits;
-  for (GraphicRaycaster* r : GraphicRaycaster::enabledRaycasters()) {
+  UiRegistry::Get().raycasters.ForEach([&](GraphicRaycaster* r) {
     hits_.clear();
     r->Raycast(screenPoint, hits_);
     int order = r->canvas() ? r->canvas()->renderSortingOrder() : 0;
     for (Graphic* g : hits_) hits.push_back({g, order});
-  }
+  });
   std::sort(hits.begin(), hits.end(), DrawnAbove);
   for (const Hit& h : hits) results.push_back({h.graphic->gameObject(), screenPoint, h.sortingOrder});
 }
 
 GameObject* EventSystem::TopmostObject(const Vector2& screenPoint) {
   Hit best{nullptr, 0};
-  for (GraphicRaycaster* r : GraphicRaycaster::enabledRaycasters()) {
+  UiRegistry::Get().raycasters.ForEach([&](GraphicRaycaster* r) {
     hits_.clear();
     r->Raycast(screenPoint, hits_);
-    if (hits_.empty()) continue;
+    if (hits_.empty()) return;
     int order = r->canvas()->renderSortingOrder();
     for (Graphic* g : hits_) {
       Hit h{g, order};
       if (!best.graphic || DrawnAbove(h, best)) best = h;
     }
-  }
+  });
   pointer_.pointerCurrentRaycast = {best.graphic ? best.graphic->gameObject() : nullptr, screenPoint,
                                     best.sortingOrder};
   return best.graphic ? best.graphic->gameObject() : nullptr;
@@ -245,7 +228,5 @@ void EventSystem::ProcessUp(const Vector2& position) {
   pointer_.pointerDrag = nullptr;
   HandleExitAndEnter(nullptr);  // the finger has left the screen
 }
-
-void EventSystem::Reflect(Fields& f) { f("pixelDragThreshold", pixelDragThreshold); }
 
 }  // namespace engine

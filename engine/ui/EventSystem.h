@@ -10,12 +10,11 @@
 // object from the target upwards that handles it.
 //
 // Pointer input queued through Input (or Queue) is processed in the frame's
-// input step; ProcessDown/Move/Up act at once. The object "EventSystem" is
-// made, and kept across scenes, the first time one is needed.
+// input step; ProcessDown/Move/Up act at once. Each engine has one, in its
+// UI registry.
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -28,10 +27,11 @@ struct PointerAction {
   Vector2 position;  // screen pixels
 };
 
-class EventSystem : public Behaviour {
+class EventSystem {
  public:
-  // The enabled event system, made when there is none.
+  // The current engine's, made on first use.
   static EventSystem* current();
+  // Null while the current engine has no UI (or there is no engine).
   static EventSystem* currentOrNull();
 
   // Pixels the pointer must move from the press before a drag begins.
@@ -53,12 +53,10 @@ class EventSystem : public Behaviour {
   bool pressedThisFrame() const { return pressedThisFrame_; }
   bool releasedThisFrame() const { return releasedThisFrame_; }
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void Reflect(Fields& fields) override;
+  // The frame's input step: the queued pointer actions in order.
+  void RunInputStep();
 
  private:
-  void RunInputStep();
   void MoveTo(const Vector2& position);
   void HandleExitAndEnter(GameObject* newEnter);
   void ProcessDrag();
@@ -71,7 +69,6 @@ class EventSystem : public Behaviour {
   bool pressed_ = false;
   bool pressedThisFrame_ = false, releasedThisFrame_ = false;
   Vector2 frameDelta_;
-  int inputSystem_ = 0;
 };
 
 }  // namespace engine

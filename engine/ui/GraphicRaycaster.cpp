@@ -1,20 +1,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
-namespace {
-std::vector<GraphicRaycaster*> g_raycasters;
-}  // namespace
-
-const std::vector<GraphicRaycaster*>& GraphicRaycaster::enabledRaycasters() { return g_raycasters; }
-
 Canvas* GraphicRaycaster::canvas() const {
   Canvas* c = GetComponent<Canvas>();
   return c && c->isActiveAndEnabled() ? c : nullptr;
@@ -30,12 +22,11 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<Graphic*>
   }
 }
 
-void GraphicRaycaster::OnEnable() {
-  g_raycasters.push_back(this);
-  EventSystem::current();  // pointer events need one
-}
+void GraphicRaycaster::OnEnable() { UiRegistry::Get().raycasters.Add(this); }
 
-void GraphicRaycaster::OnDisable() { std::erase(g_raycasters, this); }
+void GraphicRaycaster::OnDisable() {
+  if (UiRegistry* ui = UiRegistry::Find()) ui->raycasters.Remove(this);
+}
 
 void GraphicRaycaster::Reflect(Fields& f) { f("ignoreReversedGraphics", ignoreReversedGraphics); }
 

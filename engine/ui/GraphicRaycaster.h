@@ -22,8 +22,6 @@ class GraphicRaycaster : public Behaviour {
   // Appends the graphics hit at `screenPoint`, in no particular order.
   void Raycast(const Vector2& screenPoint, std::vector<Graphic*>& hits) const;
 
-  static const std::vector<GraphicRaycaster*>& enabledRaycasters();
-
   void OnEnable() override;
   void OnDisable() override;
   void Reflect(Fields& fields) override;

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
-std::vector<LayoutController*> g_controllers;
-
 int Depth(const LayoutController* c) {
   int depth = 0;
   for (const Transform* t = c->transform()->parent(); t; t = t->parent()) ++depth;
@@ -18,16 +17,20 @@ int Depth(const LayoutController* c) {
 
 RectTransform* LayoutController::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
-void LayoutController::OnEnable() { g_controllers.push_back(this); }
-void LayoutController::OnDisable() { std::erase(g_controllers, this); }
+void LayoutController::OnEnable() { UiRegistry::Get().layoutControllers.Add(this); }
+
+void LayoutController::OnDisable() {
+  if (UiRegistry* ui = UiRegistry::Find()) ui->layoutControllers.Remove(this);
+}
 
 void LayoutRebuilder::RebuildAll() {
-  if (g_controllers.empty()) return;
+  UiRegistry* ui = UiRegistry::Find();
+  if (!ui || ui->layoutControllers.size() == 0) return;
   std::vector<std::pair<int, LayoutController*>> byDepth;
-  byDepth.reserve(g_controllers.size());
-  for (LayoutController* c : g_controllers) {
+  byDepth.reserve(ui->layoutControllers.size());
+  ui->layoutControllers.ForEach([&](LayoutController* c) {
     if (c->rectTransform()) byDepth.emplace_back(Depth(c), c);
-  }
+  });
   std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto it = byDepth.rbegin(); it != byDepth.rend(); ++it) it->second->CalculateLayoutInputHorizontal();
   for (auto& [depth, c] : byDepth) c->SetLayoutHorizontal();

@@ -3,23 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/UiRegistry.h"
+
 namespace engine {
-namespace {
-struct Entry {
-  std::shared_ptr<Material> base, custom;
-  int stencilId, colorWriteMask, readMask, writeMask;
-  StencilOp operation;
-  CompareFunction compare;
-  int count;
-};
-std::vector<Entry> g_entries;
-}  // namespace
 
 std::shared_ptr<Material> StencilMaterial::Add(const std::shared_ptr<Material>& base, int stencilId,
                                                StencilOp operation, CompareFunction compare, int colorWriteMask,
                                                int readMask, int writeMask) {
   if (!base || (stencilId <= 0 && colorWriteMask == ColorWriteMask::All)) return base;
-  for (Entry& e : g_entries) {
+  std::vector<Entry>& entries = UiRegistry::Get().stencilMaterials;
+  for (Entry& e : entries) {
     if (e.base == base && e.stencilId == stencilId && e.operation == operation && e.compare == compare &&
         e.colorWriteMask == colorWriteMask && e.readMask == readMask && e.writeMask == writeMask) {
       ++e.count;
@@ -37,17 +30,22 @@ std::shared_ptr<Material> StencilMaterial::Add(const std::shared_ptr<Material>& 
   custom->SetInt("_StencilReadMask", readMask);
   custom->SetInt("_StencilWriteMask", writeMask);
   custom->SetInt("_ColorMask", colorWriteMask);
-  g_entries.push_back({base, custom, stencilId, colorWriteMask, readMask, writeMask, operation, compare, 1});
+  entries.push_back({base, custom, stencilId, colorWriteMask, readMask, writeMask, operation, compare, 1});
   return custom;
 }
 
 void StencilMaterial::Remove(const std::shared_ptr<Material>& custom) {
-  if (!custom) return;
-  auto it = std::find_if(g_entries.begin(), g_entries.end(), [&](const Entry& e) { return e.custom == custom; });
-  if (it == g_entries.end()) return;
-  if (--it->count == 0) g_entries.erase(it);
+  UiRegistry* ui = UiRegistry::Find();
+  if (!custom || !ui) return;
+  std::vector<Entry>& entries = ui->stencilMaterials;
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.custom == custom; });
+  if (it == entries.end()) return;
+  if (--it->count == 0) entries.erase(it);
 }
 
-int StencilMaterial::liveCount() { return static_cast<int>(g_entries.size()); }
+int StencilMaterial::liveCount() {
+  UiRegistry* ui = UiRegistry::Find();
+  return ui ? static_cast<int>(ui->stencilMaterials.size()) : 0;
+}
 
 }  // namespace engine

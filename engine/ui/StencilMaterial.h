@@ -3,7 +3,8 @@
 // with the stencil reference, operation, comparison and masks as int
 // properties ("_Stencil", "_StencilOp", "_StencilComp", "_StencilReadMask",
 // "_StencilWriteMask", "_ColorMask"). Equal requests share one material;
-// each Add is balanced by a Remove, and the last Remove drops it.
+// each Add is balanced by a Remove, and the last Remove drops it. The
+// materials belong to the running engine's UI.
 
 #include <memory>
 
@@ -29,6 +30,14 @@ struct ColorWriteMask {
 
 class StencilMaterial {
  public:
+  struct Entry {
+    std::shared_ptr<Material> base, custom;
+    int stencilId, colorWriteMask, readMask, writeMask;
+    StencilOp operation;
+    CompareFunction compare;
+    int count;
+  };
+
   // `base` itself when there is nothing to record (no stencil, all channels written) or no base.
   static std::shared_ptr<Material> Add(const std::shared_ptr<Material>& base, int stencilId, StencilOp operation,
                                        CompareFunction compare, int colorWriteMask, int readMask = 255,

@@ -304,3 +304,25 @@ TEST_F(EventRouting, DisabledOrDestroyedTargetsAreNotHit) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EventSystemLifetime, EachEngineStartsWithAFreshPointer) {
+  {
+    testing::UiFixture first;
+    first.Add<Image>("image");
+    first.events().ProcessDown({540, 960});
+    Input::SimulatePointerMove({600, 960});
+    EXPECT_TRUE(Input::GetMouseButton(0));
+  }
+  testing::EngineFixture second;
+  EXPECT_EQ(EventSystem::currentOrNull(), nullptr);
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
+  second.Frame();
+  EXPECT_FALSE(EventSystem::current()->pressed());
+}
+
+}  // namespace
+}  // namespace engine
