@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
 #include "engine/core/Fields.h"
+
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -51,21 +54,40 @@ void Canvas::SetScaleFactor(float factor) {
   if (isActiveAndEnabled() && isRootCanvas()) FitToScreen();
 }
 
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+  Camera* camera = root->worldCamera.get();
+  return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
 void Canvas::FitToScreen() {
   RectTransform* rt = rectTransform();
   if (!rt) return;
+  Camera* camera = eventCamera();
+  int pixelsWide = camera ? camera->pixelWidth() : Screen::width;
+  int pixelsHigh = camera ? camera->pixelHeight() : Screen::height;
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
-    scaleFactor_ = scaler->ComputeScaleFactor(Screen::width, Screen::height);
+    scaleFactor_ = scaler->ComputeScaleFactor(pixelsWide, pixelsHigh);
   }
-  float s = scaleFactor_;
-  Vector2 size(static_cast<float>(Screen::width) / s, static_cast<float>(Screen::height) / s);
+  Vector2 size(static_cast<float>(pixelsWide) / scaleFactor_, static_cast<float>(pixelsHigh) / scaleFactor_);
+  float scale = scaleFactor_;
+  Vector3 centre(pixelsWide * 0.5f, pixelsHigh * 0.5f, 0);
+  Quaternion rotation = Quaternion::identity;
+  if (camera) {
+    const Transform* eye = camera->transform();
+    float viewHeight = camera->orthographic ? 2 * camera->orthographicSize
+                                            : 2 * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    scale = size.y > 0 ? viewHeight / size.y : 1;
+    centre = eye->position() + eye->forward() * planeDistance;
+    rotation = eye->rotation();
+  }
   if (!(rt->anchorMin() == Vector2::zero)) rt->SetAnchorMin(Vector2::zero);
   if (!(rt->anchorMax() == Vector2::zero)) rt->SetAnchorMax(Vector2::zero);
   if (!(rt->pivot() == Vector2(0.5f, 0.5f))) rt->SetPivot(Vector2(0.5f, 0.5f));
   if (!(rt->sizeDelta() == size)) rt->SetSizeDelta(size);
-  if (!(rt->localScale() == Vector3(s, s, 1))) rt->SetLocalScale(Vector3(s, s, 1));
-  if (!(rt->rotation() == Quaternion::identity)) rt->SetRotation(Quaternion::identity);
-  Vector3 centre(Screen::width * 0.5f, Screen::height * 0.5f, 0);
+  if (!(rt->localScale() == Vector3(scale, scale, scale))) rt->SetLocalScale(Vector3(scale, scale, scale));
+  if (!(rt->rotation() == rotation)) rt->SetRotation(rotation);
   if (!(rt->position() == centre)) rt->SetPosition(centre);
 }
 
@@ -122,6 +144,7 @@ void Canvas::Reflect(Fields& f) {
   f("renderMode", renderMode);
   f("sortingOrder", sortingOrder_);
   f("overrideSorting", overrideSorting);
+  f("worldCamera", worldCamera);
   f("planeDistance", planeDistance);
   f("referencePixelsPerUnit", referencePixelsPerUnit);
   f("scaleFactor", scaleFactor_);

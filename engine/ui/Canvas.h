@@ -1,13 +1,13 @@
 #pragma once
 // The root of a drawn UI tree. A root canvas fills the screen: its rect is
-// the screen divided by the scale factor (a CanvasScaler beside it sets the
-// factor), scaled back up, so the world units of the tree are screen pixels.
-// Canvases below it draw in their parent's space and sort on their own only
-// with `overrideSorting`.
-//
-// Camera mode is laid out and hit-tested like overlay here: the canvas
-// covers the screen the same way, and a front end that owns cameras places
-// it at `planeDistance` in front of its camera when it draws.
+// the screen (or its camera's pixel rect) divided by the scale factor (a
+// CanvasScaler beside it sets the factor). An overlay canvas is scaled back
+// up and sits on the screen, so the world units of its tree are screen
+// pixels. A camera canvas faces its camera `planeDistance` in front of it,
+// scaled to just fill the camera's view, so its widgets have world positions
+// the camera sees where they are on screen. Without a camera a camera canvas
+// behaves as an overlay one. Canvases below a root draw in their parent's
+// space and sort on their own only with `overrideSorting`.
 
 #include <vector>
 
@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 class RectTransform;
 
@@ -24,6 +25,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 class Canvas : public Behaviour, public CanvasHierarchyListener {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera;    // camera mode
   float planeDistance = 100;  // camera mode: world units in front of the camera
   bool overrideSorting = false;
   float referencePixelsPerUnit = 100;
@@ -40,6 +42,8 @@ class Canvas : public Behaviour, public CanvasHierarchyListener {
   // The order that decides which canvas is on top: a root's or an
   // overriding canvas's own, otherwise its parent canvas's.
   int renderSortingOrder() const;
+  // The camera that sees the root canvas's widgets; null when they sit on the screen itself.
+  Camera* eventCamera() const;
   RectTransform* rectTransform() const;
 
   // Enabled graphics this canvas draws and raycasts, in no particular order.

@@ -20,10 +20,12 @@ constexpr float kDoubleClickSeconds = 0.3f;
 struct Hit {
   Graphic* graphic;
   int sortingOrder;
+  bool overlay;  // drawn over everything a camera draws
 };
 
-// Top-most first: higher canvas sorting order, then later in the draw order.
+// Top-most first: overlay canvases, higher canvas sorting order, then later in the draw order.
 bool DrawnAbove(const Hit& a, const Hit& b) {
+  if (a.overlay != b.overlay) return a.overlay;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
   return HierarchyOrder::Compare(a.graphic->transform(), b.graphic->transform()) > 0;
 }
@@ -72,22 +74,27 @@ void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResu
   UiRegistry::Get().raycasters.ForEach([&](GraphicRaycaster* r) {
     hits_.clear();
     r->Raycast(screenPoint, hits_);
-    int order = r->canvas() ? r->canvas()->renderSortingOrder() : 0;
-    for (Graphic* g : hits_) hits.push_back({g, order});
+    if (hits_.empty()) return;
+    Canvas* c = r->canvas();
+    int order = c->renderSortingOrder();
+    bool overlay = c->eventCamera() == nullptr;
+    for (Graphic* g : hits_) hits.push_back({g, order, overlay});
   });
   std::sort(hits.begin(), hits.end(), DrawnAbove);
   for (const Hit& h : hits) results.push_back({h.graphic->gameObject(), screenPoint, h.sortingOrder});
 }
 
 GameObject* EventSystem::TopmostObject(const Vector2& screenPoint) {
-  Hit best{nullptr, 0};
+  Hit best{nullptr, 0, false};
   UiRegistry::Get().raycasters.ForEach([&](GraphicRaycaster* r) {
     hits_.clear();
     r->Raycast(screenPoint, hits_);
     if (hits_.empty()) return;
-    int order = r->canvas()->renderSortingOrder();
+    Canvas* c = r->canvas();
+    int order = c->renderSortingOrder();
+    bool overlay = c->eventCamera() == nullptr;
     for (Graphic* g : hits_) {
-      Hit h{g, order};
+      Hit h{g, order, overlay};
       if (!best.graphic || DrawnAbove(h, best)) best = h;
     }
   });

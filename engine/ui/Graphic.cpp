@@ -10,6 +10,7 @@
 #include "engine/ui/MaterialModifier.h"
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -106,12 +107,15 @@ void Graphic::UpdateIfDirty() {
 
 void Graphic::RefreshHitArea() const {
   RectTransform* rt = rect_;
-  auto corners = rt->GetWorldCorners();
-  Vector2 origin(corners[0]), up = Vector2(corners[1]) - origin, right = Vector2(corners[3]) - origin;
+  auto world = rt->GetWorldCorners();
+  Camera* camera = canvas_ ? canvas_->eventCamera() : nullptr;
+  Vector2 corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = RectTransformUtility::WorldToScreenPoint(camera, world[i]);
+  Vector2 origin = corners[0], up = corners[1] - origin, right = corners[3] - origin;
   HitArea h{};
   h.origin = origin;
   h.min = h.max = origin;
-  for (const Vector3& c : corners) {
+  for (const Vector2& c : corners) {
     h.min = Vector2(std::min(h.min.x, c.x), std::min(h.min.y, c.y));
     h.max = Vector2(std::max(h.max.x, c.x), std::max(h.max.y, c.y));
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRegistry.h"
@@ -15,9 +16,13 @@ Canvas* GraphicRaycaster::canvas() const {
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<Graphic*>& hits) const {
   Canvas* c = canvas();
   if (!c) return;
+  Camera* camera = c->eventCamera();
+  Vector3 viewDirection = camera ? camera->transform()->forward() : Vector3::forward;
   for (Graphic* g : c->graphics()) {
     if (!g->raycastTarget() || !g->ContainsScreenPoint(screenPoint)) continue;
-    if (ignoreReversedGraphics && (g->transform()->rotation() * Vector3::forward).z <= 0) continue;
+    if (ignoreReversedGraphics && Vector3::Dot(viewDirection, g->transform()->rotation() * Vector3::forward) <= 0) {
+      continue;
+    }
     if (g->Raycast(screenPoint)) hits.push_back(g);
   }
 }

@@ -51,7 +51,8 @@ std::shared_ptr<Material> Mask::GetModifiedMaterial(const std::shared_ptr<Materi
 bool Mask::IsRaycastLocationValid(const Vector2& screenPoint) const {
   if (!isActiveAndEnabled()) return true;
   RectTransform* rt = rectTransform();
-  return !rt || RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint);
+  return !rt ||
+         RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, RectTransformUtility::EventCamera(*rt));
 }
 
 void Mask::NotifyChanged() {

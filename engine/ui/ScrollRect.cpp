@@ -143,7 +143,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   }
   UpdateBounds();
   pointerStartLocalCursor_ = Vector2::zero;
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, pointerStartLocalCursor_);
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      *view, eventData.position, RectTransformUtility::EventCamera(*view), pointerStartLocalCursor_);
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;
 }
@@ -155,7 +156,10 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     return;
   }
   Vector2 cursor;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, cursor)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
+                                                                RectTransformUtility::EventCamera(*view), cursor)) {
+    return;
+  }
   UpdateBounds();
   Vector2 position = contentStartPosition_ + (cursor - pointerStartLocalCursor_);
   Vector2 offset = CalculateOffset(position - content->anchoredPosition());

@@ -85,7 +85,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   }
   if (!track || track->rect().size()[axis()] <= 0) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, local)) return;
+  Camera* camera = RectTransformUtility::EventCamera(*track);
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, camera, local)) return;
   int i = axis();
   float t = Mathf::Clamp01((local[i] - track->rect().min()[i]) / track->rect().size()[i]);
   SetNormalizedValue(reversed() ? 1 - t : t);
