@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/data/GameJson.h"
+#include "core/data/TableLookups.h"
 #include "tools/check/ContentCheck.h"
 #include "tools/check/ContentRules.h"
 
@@ -23,7 +24,7 @@ void ContentCheck::CheckEnemies() {
     }
     if (enemy.HitRate < 0 || enemy.HitRate > 1) Report("EnemyConfig", row, "HitRate", "must lie in 0..1");
   }
-  const EnemyConfigStruct* tutorial = FirstEnemyRow(kTutorialEnemyId);
+  const EnemyConfigStruct* tutorial = TableLookups::EnemyById(kTutorialEnemyId);
   if (!tutorial || tutorial->SkinValue != "EnemyGuidance")
     Report("EnemyConfig", 0, "EnemyID", "the tutorial enemy 28 of the EnemyGuidance template is missing");
 }

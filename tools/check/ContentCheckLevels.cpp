@@ -4,6 +4,7 @@
 
 #include "core/data/GameJson.h"
 #include "core/data/LevelConfigManager.h"
+#include "core/data/TableLookups.h"
 #include "tools/check/ContentCheck.h"
 #include "tools/check/ContentRules.h"
 
@@ -76,7 +77,7 @@ void ContentCheck::CheckLevelEnemies() {
     if (boss && plan.BossHp <= 0) Report(table, row, "BossHp", "a boss level needs the boss's hit points");
     if (!boss && plan.BossHp != 0) Report(table, row, "BossHp", "must be 0 on a level without a boss");
     if (boss) {
-      const EnemyConfigStruct* bossRow = FirstEnemyRow(levels[i].IsBoss);
+      const EnemyConfigStruct* bossRow = TableLookups::EnemyById(levels[i].IsBoss);
       if (!bossRow || bossRow->SkinValue != "BossFly" || bossRow->EnemyPosType != kBossFlyPosition)
         Report(
             "LevelConfig", row, "IsBoss",

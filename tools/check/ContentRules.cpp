@@ -3,7 +3,7 @@
 #include <charconv>
 #include <set>
 
-#include "core/data/GameJson.h"
+#include "core/data/TableLookups.h"
 
 namespace {
 
@@ -15,16 +15,10 @@ bool ParseInt(std::string_view text, int& out) {
 
 }  // namespace
 
-const EnemyConfigStruct* FirstEnemyRow(int enemyId) {
-  for (const auto& row : GameJson::EnemyConfigJson)
-    if (row.EnemyID == enemyId) return &row;
-  return nullptr;
-}
-
 bool IsPlannedEnemyType(int type) {
   if (type < 1) return false;
   for (int id = 3 * type - 2; id <= 3 * type; ++id) {
-    const EnemyConfigStruct* row = FirstEnemyRow(id);
+    const EnemyConfigStruct* row = TableLookups::EnemyById(id);
     if (!row || row->EnemyType != type) return false;
   }
   return true;

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/records/EnemyConfigStruct.h"
-
 inline constexpr int kChapterCount = 6;       // the map names of the interface texts
 inline constexpr int kBossFlyPosition = 3;    // position type of the boss's flight points
 inline constexpr int kFallbackEnemyType = 1;  // the rifleman, used when a draw or a sniper is capped
@@ -35,8 +33,6 @@ bool Contains(const std::array<T, N>& values, const T& value) {
   return false;
 }
 
-// The first EnemyConfig row of an id (the one the enemy manager keeps), or null.
-const EnemyConfigStruct* FirstEnemyRow(int enemyId);
 // Type t has the rows of its three size classes, 3t - 2 to 3t, each of type t.
 bool IsPlannedEnemyType(int type);
 // "3t - 2, 3t - 1, 3t" written out.
