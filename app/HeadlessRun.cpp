@@ -8,6 +8,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SimulatedNative.h"
 
 namespace sandbag {
 namespace {
@@ -43,6 +44,8 @@ int RunHeadless(const RunOptions& options) {
   engine::Engine::Options engineOptions;
   engineOptions.seed = options.seed;
   engine::Engine engine(std::move(engineOptions));
+  engine::SimulatedNative native;
+  if (!options.nativeSettings.empty()) native.LoadSettings(options.nativeSettings);
   RegisterBootScene();
   engine::SceneManager::LoadScene("Boot");
 

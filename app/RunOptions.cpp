@@ -7,7 +7,7 @@ namespace sandbag {
 
 const char* const kUsage =
     "usage: sandbag [--seconds S | --frames N] [--data DIR] [--seed N] [--screen WxH] "
-    "[--log-level log|warning|error|none] [--help]";
+    "[--native FILE] [--log-level log|warning|error|none] [--help]";
 
 const char* const kHelp =
     "Runs the game headless at a fixed 1/60 s step.\n"
@@ -16,6 +16,7 @@ const char* const kHelp =
     "  --data DIR      keep the player's data in DIR (also SANDBAG_DATA)\n"
     "  --seed N        seed of the random generator (default 0)\n"
     "  --screen WxH    screen size in pixels (default 1080x1920)\n"
+    "  --native FILE   script the simulated native layer with a JSON file (default: all succeeds)\n"
     "  --log-level L   lowest level printed: log, warning, error, none (default log)\n"
     "  --help          this text\n";
 
@@ -62,6 +63,9 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     } else if (arg == "--data") {
       ok = !value.empty();
       options.dataFolder = value;
+    } else if (arg == "--native") {
+      ok = !value.empty();
+      options.nativeSettings = value;
     } else if (arg == "--seed") {
       ok = ParseNumber(value, options.seed);
     } else if (arg == "--screen") {

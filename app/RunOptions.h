@@ -14,6 +14,7 @@ struct RunOptions {
   std::optional<double> seconds;  // of game time
   std::optional<long> frames;
   std::string dataFolder;
+  std::string nativeSettings;  // JSON file scripting the simulated native layer
   std::uint32_t seed = 0;
   int screenWidth = 1080;
   int screenHeight = 1920;

@@ -2,6 +2,8 @@
 
 add_library(sandbag_options INTERFACE)
 target_compile_options(sandbag_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# g++ reports false overlaps in optimised std::string concatenation (its bug 105329).
+target_compile_options(sandbag_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(SANDBAG_WERROR)
   target_compile_options(sandbag_options INTERFACE -Werror)
 endif()
@@ -24,11 +26,26 @@ function(sandbag_folder_library name dir)
   endif()
 endfunction()
 
-# The game's folders, each a library on the engine and the folders before it.
+# The game's folders, each a library on the engine; `game` links them together.
 set(SANDBAG_GAME_LIBRARIES "" CACHE INTERNAL "")
 function(sandbag_game_library folder)
-  sandbag_folder_library(${folder} ${CMAKE_SOURCE_DIR}/${folder} engine ${SANDBAG_GAME_LIBRARIES})
+  sandbag_folder_library(${folder} ${CMAKE_SOURCE_DIR}/${folder} engine)
   set(SANDBAG_GAME_LIBRARIES ${SANDBAG_GAME_LIBRARIES} ${folder} CACHE INTERNAL "")
+endfunction()
+
+# `game`: every game folder linked as one group, since the folders call each
+# other both ways (the facade's command table names commands of later folders).
+function(sandbag_game_target)
+  set(members "")
+  foreach(folder ${SANDBAG_GAME_LIBRARIES})
+    get_target_property(kind ${folder} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      list(APPEND members ${folder})
+    endif()
+  endforeach()
+  add_library(game INTERFACE)
+  list(JOIN members "," group)
+  target_link_libraries(game INTERFACE "$<LINK_GROUP:RESCAN,${group}>" engine)
 endfunction()
 
 # One test program per folder of tests/, every case its own ctest test (own process).

@@ -41,6 +41,10 @@ Engine::~Engine() {
   for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
   roots.insert(roots.end(), persistent_.roots.begin(), persistent_.roots.end());
   for (GameObject* root : roots) DestroyImmediate(root);
+  while (!extensions_.empty()) {  // newest first: a later one may use an earlier one
+    ExtensionSlot last = std::move(extensions_.back());  // destroyed off the list, which it may still look into
+    extensions_.pop_back();
+  }
   coroutines_.Clear();
   MainThreadQueue::Clear();
   SceneManager::sceneLoaded.Clear();

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
@@ -62,6 +63,15 @@ class Engine {
   // OnApplicationQuit once, then nothing more runs; the program ends after the frame.
   void DeliverQuit();
   bool quitDelivered() const { return quitDelivered_; }
+
+  // Per-engine state of a subsystem (the tween manager, for one): made with
+  // T(Engine&) on first use, destroyed with the engine after its objects, so
+  // nothing of a finished engine leaks into the next one.
+  template <class T>
+  T& Extension();
+  // The extension of type T, or null when none was made.
+  template <class T>
+  T* FindExtension();
 
   ClockSource& clock() { return *clock_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
@@ -120,6 +130,10 @@ class Engine {
     std::string name;
     std::function<void()> run;
   };
+  struct ExtensionSlot {
+    const std::type_info* type;
+    std::shared_ptr<void> state;
+  };
   struct PendingDestroy {
     Ref<Object> target;
     float dueTime;
@@ -159,7 +173,25 @@ class Engine {
   SceneData persistent_;
   int lastSceneHandle_ = 0;
   SceneData* buildingScene_ = nullptr;
+  std::vector<ExtensionSlot> extensions_;  // creation order
 };
+
+template <class T>
+T* Engine::FindExtension() {
+  for (const ExtensionSlot& slot : extensions_) {
+    if (*slot.type == typeid(T)) return static_cast<T*>(slot.state.get());
+  }
+  return nullptr;
+}
+
+template <class T>
+T& Engine::Extension() {
+  if (T* existing = FindExtension<T>()) return *existing;
+  auto state = std::make_shared<T>(*this);
+  T& made = *state;
+  extensions_.push_back({&typeid(T), std::move(state)});
+  return made;
+}
 
 template <class F>
 void Engine::SafeHook(const Component* c, const char* hook, F&& f) {

@@ -2,7 +2,12 @@
 
 #include <unordered_map>
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 namespace {
@@ -49,6 +54,13 @@ const ComponentType* ComponentRegistry::Of(const Component& component) {
   return component.type_;
 }
 
-void RegisterEngineComponents() { ComponentRegistry::Register<Transform>("Transform"); }
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Transform>("Transform");
+  RegisterRenderComponents();
+  RegisterAnimComponents();
+  RegisterAudioComponents();
+  RegisterPhysicsComponents();
+  RegisterNavComponents();
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace {
 TEST(RunOptions, ParsesEveryOption) {
   std::string error;
   auto options = ParseRunOptions(
-      {"--frames", "120", "--data", "/tmp/x", "--seed", "9", "--screen", "720x1280", "--log-level", "warning"}, error);
+      {"--frames", "120", "--data", "/tmp/x", "--seed", "9", "--screen", "720x1280", "--log-level", "warning", "--native", "native.json"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(*options->frames, 120);
   EXPECT_EQ(options->dataFolder, "/tmp/x");
@@ -16,6 +16,7 @@ TEST(RunOptions, ParsesEveryOption) {
   EXPECT_EQ(options->screenWidth, 720);
   EXPECT_EQ(options->screenHeight, 1280);
   EXPECT_EQ(options->logLevel, engine::LogLevel::Warning);
+  EXPECT_EQ(options->nativeSettings, "native.json");
 }
 
 TEST(RunOptions, RejectsBadArguments) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Animators, by type name.
+void RegisterAnimComponents();
+
+}  // namespace engine
