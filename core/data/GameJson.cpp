@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/assets/AssetBundleManager.h"
 #include "engine/core/Debug.h"
 #include "engine/io/JsonUtility.h"
 
@@ -54,6 +55,31 @@ std::string GameJson::BundlePath(std::string_view key) {
   return std::string(kBundlePrefix) + std::string(key) + kBundleSuffix;
 }
 
+void GameJson::Init(std::function<void()> callBack, engine::Object* user, MissingHandler onIncomplete) {
+  userObj = user;
+  if (!user) engine::Debug::LogError("GameJson: Init without a user object; the table bundles are held by nobody");
+  _initCallBack = std::move(callBack);
+  _incompleteCallBack = std::move(onIncomplete);
+  _curConfigNums = 0;
+  _received.fill(false);
+  _requested = _answered = 0;
+  for (std::string_view name : jsonNames) GetJson(std::string(name));
+}
+
+void GameJson::GetJson(const std::string& key) {
+  ++_requested;
+  // Answers always come on a later frame, so every request of Init is counted before the first answer.
+  Game::ABSystem::AssetBundleManager::Instance()->Load(
+      BundlePath(key), 0, [this, key](std::shared_ptr<Game::ABSystem::AssetBundleInfo> info) {
+        std::shared_ptr<engine::TextAsset> text;
+        if (info && userObj)
+          text = info->Require<engine::TextAsset>(userObj.get());
+        else if (info)
+          text = std::dynamic_pointer_cast<engine::TextAsset>(info->mainObject());
+        ReceiveTable(key, text);
+      });
+}
+
 bool GameJson::LoadCallBack(std::string_view key, std::string_view json) {
   std::size_t index = TableIndex(key);
   if (index == kTableCount) {
@@ -71,7 +97,7 @@ bool GameJson::LoadCallBack(std::string_view key, std::string_view json) {
 void GameJson::ReceiveTable(const std::string& key, const std::shared_ptr<engine::TextAsset>& asset) {
   ++_answered;
   if (!asset) {
-    engine::Debug::LogError("GameJson: table " + key + " arrived without a text asset");
+    engine::Debug::LogError("GameJson: table " + key + " could not be loaded or holds no text asset");
   } else if (LoadCallBack(asset->name(), asset->text)) {
     CountTable(asset->name());
   }
