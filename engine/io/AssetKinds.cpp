@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/io/MediaAssets.h"
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,9 @@ std::map<std::string, AssetKindLoader, std::less<>>& Loaders() {
       {"template", LoadTemplate},
       {"scene", LoadTemplate},
       {"text", LoadText},
+      {"sprite", LoadSpriteAsset},
+      {"clip", LoadClipAsset},
+      {"material", LoadMaterialAsset},
   };
   return loaders;
 }

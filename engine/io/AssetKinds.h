@@ -1,7 +1,7 @@
 #pragma once
 // Loaders of asset payloads by kind name, for the bundle container. The kinds
-// "template", "scene" and "text" are built in; the modules that own the other
-// kinds (sprites, textures, materials, clips) register theirs at start-up.
+// "template", "scene", "text", "sprite", "clip" and "material" are built in;
+// Register adds or replaces one.
 //
 // A loader gets the payload, the asset's own name (its file name without the
 // extension) and a resolver for assets it refers to by name; it returns the

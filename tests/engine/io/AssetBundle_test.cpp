@@ -120,9 +120,9 @@ TEST_F(AssetBundleTest, AssetThatNamesItselfStopsWithALogLine) {
 
 TEST_F(AssetBundleTest, KindsComeFromTheRegistry) {
   auto bundle =
-      Open("mixed", {{"Assets.Project.Sound.shot.wav", "clip", "Assets/Project/Sound/shot.wav", Bytes("RIFF")}});
-  EXPECT_EQ(bundle->LoadAsset("Assets.Project.Sound.shot.wav"), nullptr);
-  EXPECT_TRUE(e.log.Contains("AssetBundle mixed: no loader for the kind 'clip' of Assets.Project.Sound.shot.wav"));
+      Open("mixed", {{"Assets.Project.Sound.shot.ogg", "vorbis", "Assets/Project/Sound/shot.ogg", Bytes("OggS")}});
+  EXPECT_EQ(bundle->LoadAsset("Assets.Project.Sound.shot.ogg"), nullptr);
+  EXPECT_TRUE(e.log.Contains("AssetBundle mixed: no loader for the kind 'vorbis' of Assets.Project.Sound.shot.ogg"));
 
   std::string seen;
   AssetKinds::Register("clip",
