@@ -8,6 +8,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ void RegisterEngineComponents() {
   RegisterAudioComponents();
   RegisterPhysicsComponents();
   RegisterNavComponents();
+  RegisterUiComponents();
 }
 
 }  // namespace engine

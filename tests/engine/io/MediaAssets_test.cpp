@@ -86,8 +86,8 @@ TEST(MediaAssets, MaterialReadsItsProperties) {
     "floats": {"_Threshold": 0.25, "_Bad": "x"}, "colors": {"_Color": [1, 0, 0]}, "textures": {"_MainTex": "Wheel-1"}})";
   auto sprite = LoadSpriteAsset(Png(8, 8), "Wheel-1", {});
   AssetResolver resolver = [&](std::string_view name) { return name == "Wheel-1" ? sprite : nullptr; };
-  auto material = std::dynamic_pointer_cast<Material>(
-      LoadMaterialAsset(Bytes(text.begin(), text.end()), "dissolve", resolver));
+  auto material =
+      std::dynamic_pointer_cast<Material>(LoadMaterialAsset(Bytes(text.begin(), text.end()), "dissolve", resolver));
   ASSERT_NE(material, nullptr);
   EXPECT_FLOAT_EQ(material->GetFloat("_Threshold"), 0.25f);
   EXPECT_EQ(material->GetColor("_Color"), Color(1, 0, 0, 1));
