@@ -2,6 +2,8 @@
 
 #include "core/framework/PluginExtensions.h"
 #include "core/framework/Timer.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace MerrowGames {
 
@@ -15,6 +17,15 @@ std::function<void(bool)> AdAction::TakeOnComplete() {
   return taken;
 }
 
+void AdAction::AnswerOnLaterFrame(const std::string& id, std::function<void(const std::function<void(bool)>&)> answer) {
+  std::function<void(bool)> complete = TakeOnComplete();
+  if (!complete) {
+    engine::Debug::LogWarning("Close of the ad " + id + " with no request in flight: ignored");
+    return;
+  }
+  engine::MainThreadQueue::Post([complete = std::move(complete), answer = std::move(answer)] { answer(complete); });
+}
+
 void AdAction::ScheduleReload(std::function<void()> load) {
   PluginExtensions::CancelGracefully(requestLoadTimer);
   requestLoadTimer = Timer::Register(_reloadTime, [this, load = std::move(load)] {
@@ -23,45 +34,43 @@ void AdAction::ScheduleReload(std::function<void()> load) {
   });
 }
 
+namespace {
+
+// The event calls `handler` of the action while the action lives.
+template <class... A>
+std::function<void(A...)> Forward(const std::weak_ptr<AdAction>& weak, void (AdAction::*handler)(A...)) {
+  return [weak, handler](A... args) {
+    if (std::shared_ptr<AdAction> action = weak.lock()) ((*action).*handler)(args...);
+  };
+}
+
+}  // namespace
+
 void AdAction::BindSlots(const std::shared_ptr<AdAction>& self) {
   std::weak_ptr<AdAction> weak = self;
   AdEventListen& e = *_event;
   for (Slot slot : boundSlots_) {
     switch (slot) {
       case Slot::OnLoad:
-        e.OnLoad = [weak](const std::string& id) {
-          if (auto a = weak.lock()) a->OnLoad(id);
-        };
+        e.OnLoad = Forward(weak, &AdAction::OnLoad);
         break;
       case Slot::OnClick:
-        e.OnClick = [weak](const std::string& id) {
-          if (auto a = weak.lock()) a->OnClick(id);
-        };
+        e.OnClick = Forward(weak, &AdAction::OnClick);
         break;
       case Slot::OnShow:
-        e.OnShow = [weak](const std::string& id) {
-          if (auto a = weak.lock()) a->OnShow(id);
-        };
+        e.OnShow = Forward(weak, &AdAction::OnShow);
         break;
       case Slot::OnClose:
-        e.OnClose = [weak](const std::string& id) {
-          if (auto a = weak.lock()) a->OnClose(id);
-        };
+        e.OnClose = Forward(weak, &AdAction::OnClose);
         break;
       case Slot::OnCloseVideo:
-        e.OnCloseVideo = [weak](const std::string& id, bool isReward) {
-          if (auto a = weak.lock()) a->OnCloseVideo(id, isReward);
-        };
+        e.OnCloseVideo = Forward(weak, &AdAction::OnCloseVideo);
         break;
       case Slot::OnError:
-        e.OnError = [weak](const std::string& id, const std::string& msg) {
-          if (auto a = weak.lock()) a->OnError(id, msg);
-        };
+        e.OnError = Forward(weak, &AdAction::OnError);
         break;
       case Slot::OnReward:
-        e.OnReward = [weak](const std::string& id, const std::string& type, float cost) {
-          if (auto a = weak.lock()) a->OnReward(id, type, cost);
-        };
+        e.OnReward = Forward(weak, &AdAction::OnReward);
         break;
     }
   }

@@ -50,6 +50,9 @@ class AdAction {
   enum class Slot { OnLoad, OnClick, OnShow, OnClose, OnCloseVideo, OnError, OnReward };
   explicit AdAction(std::vector<Slot> boundSlots);
 
+  // Hands the installed completion to `answer` on a later frame, once; a report with no request in flight
+  // (a repeated or stray close) is logged and ignored, so it cannot pay out again.
+  void AnswerOnLaterFrame(const std::string& id, std::function<void(const std::function<void(bool)>&)> answer);
   // Cancels a pending reload and asks `load` again after _reloadTime seconds of game time.
   void ScheduleReload(std::function<void()> load);
 

@@ -100,39 +100,31 @@ void AdManager::ShowInterstitial(const std::string& id, const std::string& scene
   });
 }
 
+void AdManager::ToBackend(const char* operation, const std::function<void(AdBase&)>& call) {
+  if (isTest) return;
+  if (AdBase* backend = Backend(operation)) call(*backend);
+}
+
 void AdManager::ShowBanner(const std::string& id, const std::string& scene) {
-  if (isTest) return;
-  if (AdBase* backend = Backend("ShowBanner")) backend->ShowBanner(id, scene);
+  ToBackend("ShowBanner", [&](AdBase& backend) { backend.ShowBanner(id, scene); });
 }
-
 void AdManager::RemoveBanner() {
-  if (isTest) return;
-  if (AdBase* backend = Backend("RemoveBanner")) backend->RemoveBanner();
+  ToBackend("RemoveBanner", [](AdBase& backend) { backend.RemoveBanner(); });
 }
-
 void AdManager::ShowNative(const std::string& id, const std::string& scene) {
-  if (isTest) return;
-  if (AdBase* backend = Backend("ShowNative")) backend->ShowNative(id, scene);
+  ToBackend("ShowNative", [&](AdBase& backend) { backend.ShowNative(id, scene); });
 }
-
 void AdManager::RemoveNative() {
-  if (isTest) return;
-  if (AdBase* backend = Backend("RemoveNative")) backend->RemoveNative();
+  ToBackend("RemoveNative", [](AdBase& backend) { backend.RemoveNative(); });
 }
-
 void AdManager::LoadBanner(const std::string& id) {
-  if (isTest) return;
-  if (AdBase* backend = Backend("LoadBanner")) backend->LoadBanner(id);
+  ToBackend("LoadBanner", [&](AdBase& backend) { backend.LoadBanner(id); });
 }
-
 void AdManager::LoadInterstitial(const std::string& id) {
-  if (isTest) return;
-  if (AdBase* backend = Backend("LoadInterstitial")) backend->LoadInterstitial(id);
+  ToBackend("LoadInterstitial", [&](AdBase& backend) { backend.LoadInterstitial(id); });
 }
-
 void AdManager::LoadVideo(const std::string& id) {
-  if (isTest) return;
-  if (AdBase* backend = Backend("LoadVideo")) backend->LoadVideo(id);
+  ToBackend("LoadVideo", [&](AdBase& backend) { backend.LoadVideo(id); });
 }
 
 void AdManager::OnComplete(const std::string& id, std::function<void(bool)> callback) {

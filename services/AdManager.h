@@ -94,6 +94,8 @@ class AdManager : public Singleton<AdManager> {
   // Installs the completion and asks the backend; refuses a second request of a unit.
   void Request(const std::string& id, std::function<void(bool)> onComplete, const char* operation,
                const std::function<void(AdBase&)>& show);
+  // `call` on the backend, unless in test mode.
+  void ToBackend(const char* operation, const std::function<void(AdBase&)>& call);
   // The backend for `operation`, or null (logged) when none was made.
   AdBase* Backend(const char* operation) const;
   AdAction* FindAction(const std::string& id) const;

@@ -1,7 +1,6 @@
 #include "services/AdVideoAction.h"
 
 #include "core/mvc/ApplicationFacade.h"
-#include "engine/core/Debug.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "services/AdManager.h"
 
@@ -16,15 +15,10 @@ void AdVideoAction::OnLoad(const std::string& id) {
 }
 
 void AdVideoAction::OnCloseVideo(const std::string& id, bool isReward) {
-  if (std::function<void(bool)> complete = TakeOnComplete()) {
-    engine::MainThreadQueue::Post([id, isReward, complete] {
-      ApplicationFacade::Instance().SendNotification("Video_Close", std::vector<engine::Value>{id, isReward});
-      complete(isReward);
-    });
-  } else {
-    // A report of a video nobody is waiting for must not pay out again.
-    engine::Debug::LogWarning("Video close of " + id + " with no request in flight: ignored");
-  }
+  AnswerOnLaterFrame(id, [id, isReward](const std::function<void(bool)>& complete) {
+    ApplicationFacade::Instance().SendNotification("Video_Close", std::vector<engine::Value>{id, isReward});
+    complete(isReward);
+  });
   AdManager::Instance().LoadVideo(id);
 }
 

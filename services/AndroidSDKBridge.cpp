@@ -85,6 +85,13 @@ bool IsBareFileName(const std::string& name) {
                      [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
 }
 
+// An activity method of an operation that first says its name in the native log.
+template <class R = void, class... A>
+R LoggedCall(const char* operation, const char* method, A&&... args) {
+  AndroidSDKBridge::KestleLog(operation);
+  return AndroidSDKBridge::jo.Call<R>(method, std::forward<A>(args)...);
+}
+
 }  // namespace
 
 // ---- calls
@@ -96,10 +103,7 @@ void AndroidSDKBridge::InitBridge(SDKBridge::SDKLifeDelegate ready) {
   isEnableLog = jo.Call<bool>("isEnableLog");
 }
 
-void AndroidSDKBridge::OnGameReady() {
-  KestleLog("onGameReady");
-  jo.Call("onGameReady");
-}
+void AndroidSDKBridge::OnGameReady() { LoggedCall("onGameReady", "onGameReady"); }
 
 void AndroidSDKBridge::KestleLog(const std::string& msg) {
   if (isEnableLog && jo) jo.Call("kestleLog", msg);
@@ -144,63 +148,52 @@ void AndroidSDKBridge::AnswerLogin(bool result, const std::string& userId, const
 }
 
 void AndroidSDKBridge::OnCreateRoleSuc(const GameRoleInfo& role) {
-  KestleLog("OnCreateRoleSuc");
-  jo.Call("onCreateRoleSuc", engine::JsonUtility::ToJson(role));
+  LoggedCall("OnCreateRoleSuc", "onCreateRoleSuc", engine::JsonUtility::ToJson(role));
 }
 
 void AndroidSDKBridge::OnLoginServerSuc(const GameRoleInfo& role) {
-  KestleLog("OnLoginServerSuc");
-  jo.Call("onLoginServerSuc", engine::JsonUtility::ToJson(role));
+  LoggedCall("OnLoginServerSuc", "onLoginServerSuc", engine::JsonUtility::ToJson(role));
 }
 
 void AndroidSDKBridge::ShowRewardedVideo(const std::string& placementName,
                                          SDKBridge::SDKRewardedVideoAdCallbackDelegate progress) {
   rewardeVideoAdCallbackDelegate = std::move(progress);
-  KestleLog("ShowRewardedVideo");
-  jo.Call("showRewardedVideo", placementName);
+  LoggedCall("ShowRewardedVideo", "showRewardedVideo", placementName);
 }
 
 void AndroidSDKBridge::ShowInterstital(const std::string& placementName,
                                        SDKBridge::SDKInterstitalAdCallbackDelegate progress) {
   interstitalAdCallbackDelegate = std::move(progress);
-  KestleLog("ShowInterstital");
-  jo.Call("showInterstitial", placementName);
+  LoggedCall("ShowInterstital", "showInterstitial", placementName);
 }
 
 void AndroidSDKBridge::CreateBanner(const std::string& placementName, int position,
                                     SDKBridge::SDKBannerAdCallbackDelegate progress) {
   constexpr int kGravityTop = 48, kGravityBottom = 80;
   bannerAdCallbackDelegate = std::move(progress);
-  KestleLog("CreateBanner");
-  jo.Call("createBanner", placementName, position == 0 ? kGravityTop : kGravityBottom);
+  LoggedCall("CreateBanner", "createBanner", placementName, position == 0 ? kGravityTop : kGravityBottom);
 }
 
-void AndroidSDKBridge::DestroyBanner() {
-  KestleLog("DestroyBanner");
-  jo.Call("destroyBanner");
-}
+void AndroidSDKBridge::DestroyBanner() { LoggedCall("DestroyBanner", "destroyBanner"); }
 
 std::string AndroidSDKBridge::GetConfig(const std::string& key, const std::string& defaultVal) {
   if (!jo) {
     Debug::LogWarning("GetConfig(" + key + ") before the native bridge started: the default is used");
     return defaultVal;
   }
-  KestleLog("GetConfig");
-  return jo.Call<std::string>("getConfig", key, defaultVal);
+  return LoggedCall<std::string>("GetConfig", "getConfig", key, defaultVal);
 }
 
 void AndroidSDKBridge::Pay(const std::string& productCode, float amount, const std::string& currency,
                            const std::string& gameOrderId, const std::string& gameExt,
                            SDKBridge::SDKPayResultDelegate result) {
   payResultDelegate = std::move(result);
-  KestleLog("StartPay");
-  jo.Call("startPay", productCode, DecimalText(amount), currency, gameOrderId, gameExt);
+  LoggedCall("StartPay", "startPay", productCode, DecimalText(amount), currency, gameOrderId, gameExt);
 }
 
 void AndroidSDKBridge::TrackEvent(const std::string& eventName, const std::string& eventToken,
                                   const SDKBridge::TextMap& data) {
-  KestleLog("TrackEvent");
-  jo.Call("trackEvent", eventName, eventToken, ToJsonObject(data).Dump());
+  LoggedCall("TrackEvent", "trackEvent", eventName, eventToken, ToJsonObject(data).Dump());
 }
 
 void AndroidSDKBridge::Logout() { KestleLog("Logout"); }
@@ -216,55 +209,39 @@ void AndroidSDKBridge::ShareWithFb(const std::string& shareUrl, const std::strin
   jo.Call("share", share.Dump());
 }
 
-void AndroidSDKBridge::RateUs() {
-  KestleLog("RateUs");
-  jo.Call("rateUs");
-}
+void AndroidSDKBridge::RateUs() { LoggedCall("RateUs", "rateUs"); }
 
-void AndroidSDKBridge::OpenMarketDetailPage() {
-  KestleLog("OpenMarketDetailPage");
-  jo.Call("openMarketDetailPage");
-}
+void AndroidSDKBridge::OpenMarketDetailPage() { LoggedCall("OpenMarketDetailPage", "openMarketDetailPage"); }
 
-int AndroidSDKBridge::GetFlavors() {
-  KestleLog("GetFlavors");
-  return jo.Call<int>("getFlavors");
-}
+int AndroidSDKBridge::GetFlavors() { return LoggedCall<int>("GetFlavors", "getFlavors"); }
 
 std::int64_t AndroidSDKBridge::GetLastInitTime() {
-  KestleLog("GetLastInitTime");
-  return jo.Call<std::int64_t>("getLastInitTime");
+  return LoggedCall<std::int64_t>("GetLastInitTime", "getLastInitTime");
 }
 
 std::string AndroidSDKBridge::GetSdkEnvironment() {
-  KestleLog("GetSdkEnvironment");
-  return jo.Call<std::string>("getSdkEnvironment");
+  return LoggedCall<std::string>("GetSdkEnvironment", "getSdkEnvironment");
 }
 
 void AndroidSDKBridge::QueryHistoryOrders(SDKBridge::SDKQueryResultDelegate result) {
   queryResultDelegate = std::move(result);
-  KestleLog("QueryHistoryOrders");
-  jo.Call("queryHistoryOrders");
+  LoggedCall("QueryHistoryOrders", "queryHistoryOrders");
 }
 
 void AndroidSDKBridge::OnCreateRoleFail(int eCode, const std::string& msg) {
-  KestleLog("OnCreateRoleFail");
-  jo.Call("onCreateRoleFail", eCode, msg);
+  LoggedCall("OnCreateRoleFail", "onCreateRoleFail", eCode, msg);
 }
 
 void AndroidSDKBridge::OnLoginServerFail(int eCode, const std::string& msg) {
-  KestleLog("OnLoginServerFail");
-  jo.Call("onLoginServerFail", eCode, msg);
+  LoggedCall("OnLoginServerFail", "onLoginServerFail", eCode, msg);
 }
 
 void AndroidSDKBridge::UpdateRoleInfo(const GameRoleInfo& role) {
-  KestleLog("UpdateRoleInfo");
-  jo.Call("updateRoleInfo", engine::JsonUtility::ToJson(role));
+  LoggedCall("UpdateRoleInfo", "updateRoleInfo", engine::JsonUtility::ToJson(role));
 }
 
 void AndroidSDKBridge::SetUserProperty(const SDKBridge::TextMap& properties) {
-  KestleLog("SetUserProperty");
-  jo.Call("setUserProperty", ToJsonObject(properties).Dump());
+  LoggedCall("SetUserProperty", "setUserProperty", ToJsonObject(properties).Dump());
 }
 
 void AndroidSDKBridge::SensorsTrack(const std::string& eventId, const SDKBridge::TextMap& properties) {
@@ -277,40 +254,25 @@ void AndroidSDKBridge::SensorsTrack(const std::string& eventId, const SDKBridge:
 
 void AndroidSDKBridge::ShowExitDialog(SDKBridge::SDKResultDelegate result) {
   exitResultDelegate = std::move(result);
-  KestleLog("ShowExitDialog");
-  jo.Call("showExitDialog");
+  LoggedCall("ShowExitDialog", "showExitDialog");
 }
 
-void AndroidSDKBridge::CloseGame() {
-  KestleLog("CloseGame");
-  jo.Call("closeGame");
-}
+void AndroidSDKBridge::CloseGame() { LoggedCall("CloseGame", "closeGame"); }
 
-bool AndroidSDKBridge::IsMobileContected() {
-  KestleLog("IsMobileContected");
-  return jo.Call<bool>("isMobileContected");
-}
+bool AndroidSDKBridge::IsMobileContected() { return LoggedCall<bool>("IsMobileContected", "isMobileContected"); }
 
-bool AndroidSDKBridge::IsNetworkContected() {
-  KestleLog("IsNetworkContected");
-  return jo.Call<bool>("isNetworkConnected");
-}
+bool AndroidSDKBridge::IsNetworkContected() { return LoggedCall<bool>("IsNetworkContected", "isNetworkConnected"); }
 
 bool AndroidSDKBridge::IsAppInstalled(const std::string& packageName) {
-  KestleLog("IsAppInstalled");
-  return jo.Call<bool>("isAppInstalled", packageName);
+  return LoggedCall<bool>("IsAppInstalled", "isAppInstalled", packageName);
 }
 
-std::string AndroidSDKBridge::GetBasicInfoJson() {
-  KestleLog("GetBasicInfoJson");
-  return jo.Call<std::string>("getBasicInfo");
-}
+std::string AndroidSDKBridge::GetBasicInfoJson() { return LoggedCall<std::string>("GetBasicInfoJson", "getBasicInfo"); }
 
 void AndroidSDKBridge::ShowOfferwall(const std::string& placementName,
                                      SDKBridge::SDKOfferwallAdCallbackDelegate progress) {
   offerwallAdCallbackDelegate = std::move(progress);
-  KestleLog("ShowOfferwall");
-  jo.Call("showOfferwall", placementName);
+  LoggedCall("ShowOfferwall", "showOfferwall", placementName);
 }
 
 std::vector<int> AndroidSDKBridge::GetMrecSize() {
@@ -330,54 +292,33 @@ std::vector<int> AndroidSDKBridge::GetMrecSize() {
 }
 
 void AndroidSDKBridge::ShowMrec(const std::string& placementName, int centerX, int centerY) {
-  KestleLog("ShowMrec");
-  jo.Call("showMrec", placementName, centerX, centerY);
+  LoggedCall("ShowMrec", "showMrec", placementName, centerX, centerY);
 }
 
-void AndroidSDKBridge::HideMrec() {
-  KestleLog("HideMrec");
-  jo.Call("hideMrec");
-}
+void AndroidSDKBridge::HideMrec() { LoggedCall("HideMrec", "hideMrec"); }
 
 void AndroidSDKBridge::Mailto() { KestleLog("Mailto"); }
 
 void AndroidSDKBridge::ShowWebDialog(const std::string& url, const std::string& errorPage) {
-  KestleLog("ShowWebDialog");
-  jo.Call("showWebDialog", url, errorPage);
+  LoggedCall("ShowWebDialog", "showWebDialog", url, errorPage);
 }
 
-void AndroidSDKBridge::ShowTermsOfService() {
-  KestleLog("ShowTermsOfService");
-  jo.Call("showTermsOfService");
-}
+void AndroidSDKBridge::ShowTermsOfService() { LoggedCall("ShowTermsOfService", "showTermsOfService"); }
 
-void AndroidSDKBridge::ShowPrivacyPolicy() {
-  KestleLog("ShowPrivacyPolicy");
-  jo.Call("showPrivacyPolicy");
-}
+void AndroidSDKBridge::ShowPrivacyPolicy() { LoggedCall("ShowPrivacyPolicy", "showPrivacyPolicy"); }
 
-void AndroidSDKBridge::ShowToast(const std::string& msg) {
-  KestleLog("ShowToast");
-  jo.Call("showToast", msg);
-}
+void AndroidSDKBridge::ShowToast(const std::string& msg) { LoggedCall("ShowToast", "showToast", msg); }
 
 bool AndroidSDKBridge::IsSubscribed() { return false; }
 
 void AndroidSDKBridge::Vibrate(const std::vector<std::int64_t>& timings, const std::vector<int>& amplitudes,
                                int repeat) {
-  KestleLog("Vibrate");
-  jo.Call("vibrate", timings, std::vector<std::int32_t>(amplitudes.begin(), amplitudes.end()), repeat);
+  LoggedCall("Vibrate", "vibrate", timings, std::vector<std::int32_t>(amplitudes.begin(), amplitudes.end()), repeat);
 }
 
-void AndroidSDKBridge::CancelVibrate() {
-  KestleLog("CancelVibrate");
-  jo.Call("cancelVibrate");
-}
+void AndroidSDKBridge::CancelVibrate() { LoggedCall("CancelVibrate", "cancelVibrate"); }
 
-int AndroidSDKBridge::GetNotchHeight() {
-  KestleLog("GetNotchHeight");
-  return jo.Call<int>("getNotchHeight");
-}
+int AndroidSDKBridge::GetNotchHeight() { return LoggedCall<int>("GetNotchHeight", "getNotchHeight"); }
 
 void AndroidSDKBridge::SetOnCutoutChangeDelegate(SDKBridge::OnCutoutChangeDelegate listener) {
   onCutoutChangeDelegate = std::move(listener);

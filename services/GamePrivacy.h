@@ -14,6 +14,9 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 class GamePrivacy : public engine::Behaviour {
  public:
@@ -29,6 +32,13 @@ class GamePrivacy : public engine::Behaviour {
   engine::Ref<engine::GameObject> obj_tips;  // the question with its two buttons
   engine::Ref<engine::GameObject> obj_Policy;
   engine::Ref<engine::GameObject> obj_Agreement;
+  engine::Ref<engine::Button> btn_agree, btn_No;
+  engine::Ref<engine::Text> txt_tip;  // the consent text with the two document names in it
+  engine::Ref<engine::Button> btn_openPolicy, btn_openAgreement;  // over the two names in txt_tip
+  engine::Ref<engine::Text> txt_policy, txt_agreement;            // templates of the document pieces
+  engine::Ref<engine::Button> btn_closePolicy, btn_closeAgreement;
+  engine::Ref<engine::Text> m_PromrtTxt, m_AgreeTxt, m_DisagreeTxt, m_PolicyNameTxt, m_AgreementNameTxt;
+  engine::Ref<engine::Canvas> m_Canvas;  // for its scale factor
 
   bool IsMainShowPolicy = false;  // the page was opened from the game, not from the tips
   bool IsMainShowAgreeMent = false;
@@ -57,19 +67,27 @@ class GamePrivacy : public engine::Behaviour {
   // Raised when the player agrees.
   static inline engine::Event<> onAgreed;
 
-  // The tip with the document names in it, and each document's pieces, as laid out by Init.
-  const std::string& tipText() const { return tipText_; }
-  const std::vector<std::string>& policyPieces() const { return policyPieces_; }
-  const std::vector<std::string>& agreementPieces() const { return agreementPieces_; }
+  // Where `name` sits in the tip text, in txt_tip's local space: the midpoint of the cursors of the
+  // character before it and of its last character; (0, 0, 0) when it starts the text or is not in it.
+  engine::Vector3 NamePosition(const std::string& name) const;
+  // The button size over `name`: its preferred width, and the tip's font size + 5.
+  engine::Vector2 NameSize(const std::string& name) const;
+  // The text widgets the documents were split into by Init, in order.
+  const std::vector<engine::Ref<engine::Text>>& policyPieces() const { return policyPieces_; }
+  const std::vector<engine::Ref<engine::Text>>& agreementPieces() const { return agreementPieces_; }
 
  private:
   void ContinueLoading();
   void ShowTips();
+  void SetLabels();
   void LayOutTexts();
+  void PlaceNameButton(engine::Button* button, const std::string& name);
+  // Shows `document` in copies of `piece`, at most m_TxtMaxLength characters each.
+  std::vector<engine::Ref<engine::Text>> SplitInto(const std::string& document, engine::Text* piece);
   // The document page for the tips or for the main game; hides the tips and the background from the game.
   void OpenPage(const std::string& url, bool isMain);
+  float ScaleFactor() const;
 
-  std::string tipText_;
-  std::vector<std::string> policyPieces_;
-  std::vector<std::string> agreementPieces_;
+  std::vector<engine::Ref<engine::Text>> policyPieces_;
+  std::vector<engine::Ref<engine::Text>> agreementPieces_;
 };

@@ -3,6 +3,7 @@
 #include "core/app/GameGlobalData.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Debug.h"
 #include "engine/io/JsonUtility.h"
 #include "services/AdBannerAction.h"
 #include "services/AdInterAction.h"
@@ -63,6 +64,7 @@ void SDKBridge::StartAdSdk() {
   AdManager& ads = AdManager::Instance();
   // The ad layer's start report, which the menu loading waits for along with its own chain.
   auto reportStarted = [] {
+    engine::Debug::Log("The ad SDK has reported its start");
     GameGlobalData::InitAd = true;
     if (GameGlobalData::IsLoadingFinish) ApplicationFacade::Instance().SendNotification("CLEAR_LOADING");
   };

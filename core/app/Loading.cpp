@@ -2,6 +2,8 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/data/GameJson.h"
+#include "core/data/LanguageManager.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
@@ -19,6 +21,10 @@ void Loading::Reflect(engine::Fields& fields) {
   fields("obj_loading1", obj_loading1);
   fields("obj_loading2", obj_loading2);
   fields("obj_privacy", obj_privacy);
+  fields("slider", slider);
+  fields("slider_2", slider_2);
+  fields("parTxt", parTxt);
+  fields("parTxt_2", parTxt_2);
   fields("gamePrivacy", gamePrivacy);
 }
 
@@ -29,15 +35,33 @@ void Loading::Awake() {
   GameGlobalData::LoadingManager = this;
   engine::Ref<Loading> self(this);
   Game::ABSystem::AssetBundleManager::Instance()->Init([self] {
-    // GameJson.Init reads the configuration tables before this once GameJson exists
-    if (self != nullptr) self->LoadConfigFinish();
+    if (self == nullptr) return;
+    GameJson::Instance().Init(
+        [self] {
+          if (self != nullptr) self->LoadConfigFinish();
+        },
+        self->gameObject());
   });
+}
+
+void Loading::OnDisable() {
+  SetLoadingPercentage(1);
+  curPercent = 0;
+}
+
+void Loading::SetLoadingPercentage(int percentage) {
+  for (const engine::Ref<engine::Image>& bar : {slider, slider_2}) {
+    if (bar != nullptr) bar->SetFillAmount(static_cast<float>(percentage) / 100.0f);
+  }
+  for (const engine::Ref<engine::Text>& number : {parTxt, parTxt_2}) {
+    if (number != nullptr) number->SetText(std::to_string(percentage));
+  }
 }
 
 void Loading::OnDestroy() { engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_); }
 
 void Loading::LoadConfigFinish() {
-  // LanguageManager.Init() fills the interface texts here once LanguageManager exists
+  MerrowGames::LanguageManager::Instance().Init();
   if (gamePrivacy != nullptr) {
     gamePrivacy->Init();
   } else {

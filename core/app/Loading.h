@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class GamePrivacy;
 
@@ -18,6 +20,8 @@ class Loading : public engine::Behaviour {
   engine::Ref<engine::GameObject> obj_loading1;  // shown while "Main" loads at start-up
   engine::Ref<engine::GameObject> obj_loading2;  // shown while a battle scene loads
   engine::Ref<engine::GameObject> obj_privacy;   // the consent panel
+  engine::Ref<engine::Image> slider, slider_2;   // the bars of the two panels (filled images)
+  engine::Ref<engine::Text> parTxt, parTxt_2;    // their numbers
   int curPercent = 0;                            // loading total so far, 0 to 100
   bool isInit = false;                           // the first loading has been closed
   std::string tempLoadSceneName;                 // the scene whose load is under way
@@ -25,12 +29,16 @@ class Loading : public engine::Behaviour {
 
   void Reflect(engine::Fields& fields) override;
   void Awake() override;
+  // Loading is over: the next one starts from 0.
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Continues once consent is given: the first loading panel replaces the consent panel.
   void LoadingInit();
   // Keeps this object across scene loads and starts loading "Main".
   void Init();
+  // Both bars filled to percentage / 100, both numbers showing it (no "%").
+  void SetLoadingPercentage(int percentage);
   // When the first loading has not been closed yet: closes it, so later scene loads report.
   void CloseFirstLoading();
   // The second panel for a battle load.

@@ -1,29 +1,44 @@
 #include "core/app/LoadingScene.h"
 
+#include "core/app/BuiltInUi.h"
+#include "core/app/ConsentPanel.h"
 #include "core/app/Loading.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/GamePrivacy.h"
-#include "services/PrivacyTexts.h"
 #include "services/SDKBridge.h"
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const char* name) {
-  return engine::GameObject::Create(name, parent->transform());
-}
+using engine::Color;
+using engine::TextAnchor;
 
-void BuildConsentDialog(engine::GameObject* panel, GamePrivacy& privacy) {
-  privacy.obj_bg = Child(panel, "obj_bg");
-  privacy.obj_tips = Child(panel, "obj_tips");
-  privacy.obj_Policy = Child(panel, "obj_Policy");
-  privacy.obj_Agreement = Child(panel, "obj_Agreement");
-  privacy.textAsset_tipCn = PrivacyTexts::Load(PrivacyTexts::kTipCn);
-  privacy.textAsset_tipEn = PrivacyTexts::Load(PrivacyTexts::kTipEn);
-  privacy.textAsset_policyCn = PrivacyTexts::Load(PrivacyTexts::kPolicyCn);
-  privacy.textAsset_policyEn = PrivacyTexts::Load(PrivacyTexts::kPolicyEn);
-  privacy.textAsset_agreementCn = PrivacyTexts::Load(PrivacyTexts::kAgreementCn);
-  privacy.textAsset_agreementEn = PrivacyTexts::Load(PrivacyTexts::kAgreementEn);
+constexpr int kSortingOrder = 900;  // the loading screens cover the game's screens
+const Color kNight(0.08f, 0.1f, 0.12f, 1);
+const Color kBarBack(0.2f, 0.22f, 0.25f, 1);
+const Color kBar(0.93f, 0.68f, 0.2f, 1);
+
+struct LoadingPanel {
+  engine::GameObject* panel;
+  engine::Image* bar;
+  engine::Text* number;
+};
+
+// A full-screen loading panel with its bar and number.
+LoadingPanel BuildPanel(engine::Transform* parent, const char* name) {
+  engine::GameObject* root = engine::GameObject::Create(name, parent);
+  BuiltInUi::OverlayCanvas(root, kSortingOrder);
+  BuiltInUi::Panel(BuiltInUi::Stretch(root->transform(), "bg"), kNight);
+  BuiltInUi::Panel(BuiltInUi::Rect(root->transform(), "bar_bg", {0, -600}, {800, 40}), kBarBack);
+  engine::Image* bar = BuiltInUi::Panel(BuiltInUi::Rect(root->transform(), "bar", {0, -600}, {800, 40}), kBar);
+  bar->SetType(engine::Image::Type::Filled);
+  bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  bar->SetFillAmount(0);
+  engine::Text* number = BuiltInUi::Label(BuiltInUi::Rect(root->transform(), "number", {0, -680}, {400, 80}), 44,
+                                          TextAnchor::MiddleCenter, Color(1, 1, 1, 1));
+  return {root, bar, number};
 }
 
 void Build(engine::Scene) {
@@ -31,13 +46,17 @@ void Build(engine::Scene) {
   engine::GameObject* root = engine::GameObject::Create("Loading");
   root->SetActive(false);
   auto* loading = root->AddComponent<Loading>();
-  loading->obj_loading1 = Child(root, "obj_loading1");
-  loading->obj_loading2 = Child(root, "obj_loading2");
-  engine::GameObject* panel = Child(root, "obj_privacy");
-  loading->obj_privacy = panel;
-  auto* privacy = panel->AddComponent<GamePrivacy>();
+  LoadingPanel first = BuildPanel(root->transform(), "obj_loading1");
+  LoadingPanel second = BuildPanel(root->transform(), "obj_loading2");
+  loading->obj_loading1 = first.panel;
+  loading->slider = first.bar;
+  loading->parTxt = first.number;
+  loading->obj_loading2 = second.panel;
+  loading->slider_2 = second.bar;
+  loading->parTxt_2 = second.number;
+  GamePrivacy* privacy = ConsentPanel::Build(root->transform());
+  loading->obj_privacy = privacy->gameObject();
   loading->gamePrivacy = privacy;
-  BuildConsentDialog(panel, *privacy);
   root->SetActive(true);
 
   engine::GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();

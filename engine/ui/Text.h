@@ -10,27 +10,9 @@
 
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/TextGenerator.h"
 
 namespace engine {
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-enum class HorizontalWrapMode { Wrap, Overflow };
-enum class VerticalWrapMode { Truncate, Overflow };
-
-struct TextLine {
-  std::size_t begin = 0, end = 0;  // bytes of the text
-  float width = 0;                 // canvas pixels
-};
 
 class Text : public MaskableGraphic, public LayoutInput {
  public:
@@ -53,6 +35,8 @@ class Text : public MaskableGraphic, public LayoutInput {
   float lineHeight() const;
   // The lines the text breaks into within `maxWidth` (explicit line breaks always break).
   std::vector<TextLine> Layout(float maxWidth) const;
+  // This text's layout settings for a rect of `extents`, at scale 1 (see TextGenerator).
+  TextGenerationSettings GetGenerationSettings(const Vector2& extents) const;
 
   void Reflect(Fields& fields) override;
 

@@ -41,7 +41,7 @@ TEST_F(HeadlessRunTest, AcceptingTheConsentReachesTheAdLayersStartReport) {
 
 TEST_F(HeadlessRunTest, RefusingTheConsentQuitsAtOnce) {
   EXPECT_EQ(RunHeadless(Options(PrivacyAnswer::Refuse)), 0);
-  EXPECT_TRUE(log.Contains("Privacy consent: Disagree"));
+  EXPECT_TRUE(log.Contains("Privacy consent: tapping Disagree"));
   EXPECT_FALSE(GameGlobalData::InitAd);
   EXPECT_EQ(StoredConsent(), 0);
 }
