@@ -11,17 +11,16 @@ const char* const kUsage =
 
 const char* const kHelp =
     "Runs the game headless at a fixed 1/60 s step.\n"
-    "  --seconds S     run S seconds of game time, then quit (default: until the game quits)\n"
-    "  --frames N      run N frames, then quit\n"
-    "  --data DIR      keep the player's data in DIR (also SANDBAG_DATA)\n"
-    "  --seed N        seed of the random generator (default 0)\n"
-    "  --screen WxH    screen size in pixels (default 1080x1920)\n"
-    "  --native FILE   script the simulated native layer with a JSON file (default: all succeeds)\n"
-    "  --accept-privacy  tap Agree on the privacy consent when it is asked (a launch that agreed before is\n"
-    "                    not asked again)\n"
-    "  --refuse-privacy  tap Disagree, which quits the game (default: wait, as the game does)\n"
-    "  --log-level L   lowest level printed: log, warning, error, none (default log)\n"
-    "  --help          this text\n";
+    "  --seconds S       run S seconds of game time, then quit (default: until the game quits)\n"
+    "  --frames N        run N frames, then quit\n"
+    "  --data DIR        keep the player's data in DIR (also SANDBAG_DATA)\n"
+    "  --seed N          seed of the random generator (default 0)\n"
+    "  --screen WxH      screen size in pixels (default 1080x1920)\n"
+    "  --native FILE     script the simulated native layer with a JSON file (default: all succeeds)\n"
+    "  --accept-privacy  tap Agree when the privacy consent is asked (it is asked until agreed once)\n"
+    "  --refuse-privacy  tap Disagree, which quits (default: wait at the question, as the game does)\n"
+    "  --log-level L     lowest level printed: log, warning, error, none (default log)\n"
+    "  --help            this text\n";
 
 namespace {
 

@@ -407,8 +407,11 @@ void Engine::RunSceneStep() {
   } else {
     if (request.operation && request.framesDone < asyncLoadFrames) {
       ++request.framesDone;
-      request.operation->SetProgress(0.9f * static_cast<float>(request.framesDone) /
-                                     static_cast<float>(asyncLoadFrames));
+      // Exactly 0.9 at the hold, so a caller waiting for "progress >= 0.9" sees it.
+      request.operation->SetProgress(request.framesDone == asyncLoadFrames
+                                         ? 0.9f
+                                         : 0.9f * static_cast<float>(request.framesDone) /
+                                               static_cast<float>(asyncLoadFrames));
       return;
     }
     if (request.operation && !request.operation->allowSceneActivation) return;

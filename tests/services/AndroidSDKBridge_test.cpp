@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "services/BasicInfo.h"
 #include "services/ServicesFixture.h"
 
 namespace {
@@ -248,6 +249,22 @@ TEST_F(AndroidSDKBridgeTest, OrderQueriesAnswerFalseForBlankAndNoListForOtherJso
     AndroidSDKBridge::QueryOrderCallBack(text);
   }
   EXPECT_EQ(answers, (std::vector<std::string>{"false:none", "true:0", "true:2", "true:none", "true:none"}));
+}
+
+TEST_F(AndroidSDKBridgeTest, TheQueriesNoGameCodeMakesReadTheNativeAnswers) {
+  StartBridge();
+  EXPECT_EQ(SDKBridge::GetMrecSize(), (std::vector<int>{300, 250}));
+  EXPECT_EQ(SDKBridge::GetBasicInfo().packageName, "com.boltline.tamber");
+  EXPECT_EQ(SDKBridge::GetBasicInfo().screenWidth, 1080);
+  EXPECT_TRUE(SDKBridge::IsNetworkContected());
+  EXPECT_EQ(SDKBridge::GetSdkEnvironment(), "simulated");
+  EXPECT_FALSE(SDKBridge::IsSubscribed());
+  SDKBridge::Vibrate({0, 40}, {0, 255}, -1);
+  ASSERT_EQ(native.vibrations().size(), 1u);
+  EXPECT_EQ(native.vibrations()[0].timings, (std::vector<std::int64_t>{0, 40}));
+  SDKBridge::SensorsTrack("level_end", {{"level", "3"}});
+  EXPECT_EQ(native.LastCall("sensorsTrack")->args[0].AsString(),
+            R"({"eventId":"level_end","properties":{"level":"3"}})");
 }
 
 TEST_F(AndroidSDKBridgeTest, MessagesReachTheBridgeObjectOnALaterFrame) {
