@@ -16,7 +16,7 @@ void AudioManager::Init(MissingHandler onIncomplete) {
   _loadCount = AudioClipList::kClipCount;
   AddClipGroup(AudioClipList::mp3Names, AudioClipList::kMp3Extension);
   AddClipGroup(AudioClipList::wavNames, AudioClipList::kWavExtension);
-  SetAllVolume(1, IsSoundOn() ? 1.0f : 0.0f);
+  SetAllVolume(1, _switches.isSound && _switches.isSound() ? 1.0f : 0.0f);
 }
 
 void AudioManager::AddClipGroup(const auto& names, std::string_view extension) {
