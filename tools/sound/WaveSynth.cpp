@@ -89,7 +89,9 @@ std::vector<std::uint8_t> WavFile(const std::vector<std::int16_t>& samples, int 
   const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::vector<std::uint8_t> bytes;
   bytes.reserve(44 + dataBytes);
-  auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+  auto tag = [&bytes](const char* text) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(text[i]));
+  };
   tag("RIFF");
   PutLittleEndian(bytes, 36 + dataBytes, 4);
   tag("WAVE");
