@@ -27,6 +27,9 @@ struct Bounds {
     Vector3 lo = min(), hi = max(), olo = o.min(), ohi = o.max();
     return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z && hi.z >= olo.z;
   }
+  void SetMinMax(const Vector3& min, const Vector3& max) { *this = MinMax(min, max); }
+  // Grows every side by half of `amount`.
+  void Expand(float amount) { extents += Vector3::one * (amount * 0.5f); }
   void Encapsulate(const Vector3& p) { *this = MinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
   void Encapsulate(const Bounds& b) { *this = MinMax(Vector3::Min(min(), b.min()), Vector3::Max(max(), b.max())); }
 

@@ -111,6 +111,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
   transform_ = now;
   components_[0] = std::move(transform);  // frees the old one
   now->MarkDirty();
+  now->OnParentChanged();  // a rect transform resolves its layout in the parent it arrived under
 }
 
 void GameObject::DetachComponent(Component* component) {

@@ -38,20 +38,33 @@ bool Mathf::Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8.0f);
 }
 
-// ---- Vector2
+// ---- vectors of either size
 
-float Vector2::magnitude() const { return std::sqrt(sqrMagnitude()); }
+namespace {
 
-Vector2 Vector2::normalized() const {
-  float length = magnitude();
-  return length > 1e-5f ? *this / length : zero;
+template <class V>
+V Normalized(const V& v) {
+  float length = v.magnitude();
+  return length > 1e-5f ? v / length : V::zero;
 }
 
-Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistance) {
-  Vector2 delta = target - current;
+template <class V>
+V MoveTowardsPoint(const V& current, const V& target, float maxDistance) {
+  V delta = target - current;
   float distance = delta.magnitude();
   if (distance <= maxDistance || distance == 0.0f) return target;
   return current + delta / distance * maxDistance;
+}
+
+}  // namespace
+
+// ---- Vector2
+
+float Vector2::magnitude() const { return std::sqrt(sqrMagnitude()); }
+Vector2 Vector2::normalized() const { return Normalized(*this); }
+
+Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistance) {
+  return MoveTowardsPoint(current, target, maxDistance);
 }
 
 Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
@@ -62,17 +75,10 @@ float Vector2::Angle(const Vector2& from, const Vector2& to) { return Vector3::A
 // ---- Vector3
 
 float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
-
-Vector3 Vector3::normalized() const {
-  float length = magnitude();
-  return length > 1e-5f ? *this / length : zero;
-}
+Vector3 Vector3::normalized() const { return Normalized(*this); }
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
-  Vector3 delta = target - current;
-  float distance = delta.magnitude();
-  if (distance <= maxDistance || distance == 0.0f) return target;
-  return current + delta / distance * maxDistance;
+  return MoveTowardsPoint(current, target, maxDistance);
 }
 
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }

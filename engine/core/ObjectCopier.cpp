@@ -120,6 +120,7 @@ GameObject* ObjectCopier::Instantiate(const GameObject* original, Transform* par
     root->transform_->SetPositionAndRotation(source->position(), source->rotation());
   }
   root->transform_->MarkDirty();
+  root->transform_->OnParentChanged();
   // Behaviours join the update order in hierarchy order.
   std::vector<GameObject*> order{root};
   for (std::size_t i = 0; i < order.size(); ++i) {

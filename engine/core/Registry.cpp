@@ -5,7 +5,10 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
@@ -57,6 +60,9 @@ void RegisterEngineComponents() {
   RegisterRenderComponents();
   RegisterAnimComponents();
   RegisterAudioComponents();
+  RegisterPhysicsComponents();
+  RegisterNavComponents();
+  RegisterUiComponents();
 }
 
 }  // namespace engine

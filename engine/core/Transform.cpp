@@ -16,6 +16,7 @@ void Transform::MarkDirty() {
   if (dirty_) return;  // then every descendant is dirty already
   dirty_ = true;
   ++poseVersion_;
+  ++anyPoseVersion_;
   for (Transform* child : children_) child->MarkDirty();
 }
 

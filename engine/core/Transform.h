@@ -3,6 +3,7 @@
 // values are derived through a cached local-to-world matrix that is rebuilt
 // lazily after a change to this transform or any ancestor.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +83,9 @@ class Transform : public Component {
   // Bumped on every change to this transform's world pose; lets followers
   // (colliders, layout) skip work when nothing moved.
   unsigned poseVersion() const { return poseVersion_; }
+  // Counts world-pose changes of every transform; lets followers skip their
+  // scan of many transforms when nothing has moved since they last looked.
+  static std::uint64_t anyPoseVersion() { return anyPoseVersion_; }
 
   void Reflect(Fields& fields) override;
   void OnAfterDeserialize() override { MarkDirty(); }
@@ -105,6 +109,7 @@ class Transform : public Component {
   mutable glm::mat4 localToWorld_{1.0f};
   mutable bool dirty_ = true;
   unsigned poseVersion_ = 0;
+  static inline std::uint64_t anyPoseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -12,10 +12,9 @@ enum class RuntimePlatform { Android, LinuxPlayer };
 class Application {
  public:
   static std::string version();
-  // The package folder (stands in for the application package): the
-  // SANDBAG_PACKAGE variable, else "package" beside the program's folder.
+  // The package folder, which stands in for the application package
+  // (PackageFolder says where it is).
   static std::string dataPath();
-  static void SetDataPath(std::string path);
   // The user's data folder, where the key-value store lives.
   static std::string persistentDataPath();
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the UI toolkit's components for templates and copies.
+void RegisterUiComponents();
+
+}  // namespace engine
