@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "tests/support/EngineFixture.h"
-#include "tests/support/LocalWebServer.h"
+#include "tests/support/LocalWebFixture.h"
 
 namespace engine {
 namespace {
@@ -15,12 +15,8 @@ using testing::EngineFixture;
 using testing::LocalWebServer;
 using Result = WebRequest::Result;
 
-constexpr double kWaitSeconds = 10;  // bounds a broken transfer; a good one ends in milliseconds
-
-class WebRequestTest : public ::testing::Test {
+class WebRequestTest : public testing::LocalWebFixture {
  protected:
-  ~WebRequestTest() override { WebRequest::TestTransport::Reset(); }
-
   // Sends, waits for the worker, then runs the frame that delivers the answer.
   std::shared_ptr<WebRequest> Fetch(std::shared_ptr<WebRequest> request) {
     request->Send();
@@ -29,13 +25,11 @@ class WebRequestTest : public ::testing::Test {
     EXPECT_TRUE(request->isDone());
     return request;
   }
-
-  EngineFixture e;
 };
 
 TEST_F(WebRequestTest, HttpsAnswerFromATrustedServerArrivesWithStatusTextAndBytes) {
   LocalWebServer server({{"/VersionControl/1.0.json", {200, R"({"ads_int_count": 8})"}}});
-  WebRequest::TestTransport::TrustCertificates(server.certificateFile());
+  Trust(server);
 
   auto request = Fetch(WebRequest::Get(server.Url("/VersionControl/1.0.json")));
 
@@ -55,7 +49,7 @@ TEST_F(WebRequestTest, ErrorStatusesKeepTheirBodyAndReportTheStatus) {
   for (Case c : {Case{404, "<html>missing</html>"}, Case{500, "broken"}}) {
     SCOPED_TRACE(c.status);
     LocalWebServer server({{"/file", {c.status, c.body}}});
-    WebRequest::TestTransport::TrustCertificates(server.certificateFile());
+    Trust(server);
 
     auto request = Fetch(WebRequest::Get(server.Url("/file")));
 
@@ -99,7 +93,7 @@ TEST_F(WebRequestTest, TestTransportAllowsPlainHttpButNoOtherScheme) {
 
 TEST_F(WebRequestTest, PostSendsTheFormUrlEncoded) {
   LocalWebServer server({{"/cgi-bin/gts/time5a.pr?a=1", {200, "1700000000"}}});
-  WebRequest::TestTransport::TrustCertificates(server.certificateFile());
+  Trust(server);
 
   auto request = Fetch(WebRequest::Post(server.Url("/cgi-bin/gts/time5a.pr?a=1"), {{"a", "1"}, {"b", "x y&z"}}));
   auto empty = Fetch(WebRequest::Post(server.Url("/cgi-bin/gts/time5a.pr?a=1"), {}));
@@ -113,13 +107,13 @@ TEST_F(WebRequestTest, PostSendsTheFormUrlEncoded) {
 
 TEST_F(WebRequestTest, AnswerCompletesOnALaterFrameOnly) {
   LocalWebServer server({{"/file", {200, "late"}}});
-  WebRequest::TestTransport::TrustCertificates(server.certificateFile());
+  Trust(server);
   auto request = WebRequest::Get(server.Url("/file"));
   int completions = 0;
   request->OnCompleted([&](AsyncOperation&) { ++completions; });
 
   request->Send();
-  ASSERT_TRUE(WebRequest::WaitForTransfers(kWaitSeconds));
+  ASSERT_TRUE(WebRequest::WaitForTransfers(10));
   EXPECT_FALSE(request->isDone());
   EXPECT_EQ(request->result(), Result::InProgress);
   e.Frame();
@@ -131,7 +125,7 @@ TEST_F(WebRequestTest, AnswerCompletesOnALaterFrameOnly) {
 
 TEST_F(WebRequestTest, SilentServerEndsInATimeout) {
   LocalWebServer server({{"/slow", {200, "", true}}});
-  WebRequest::TestTransport::TrustCertificates(server.certificateFile());
+  Trust(server);
   auto request = WebRequest::Get(server.Url("/slow"));
   request->timeout = 0.3;
 
@@ -143,7 +137,7 @@ TEST_F(WebRequestTest, SilentServerEndsInATimeout) {
 
 TEST_F(WebRequestTest, AbortEndsATransferInFlight) {
   LocalWebServer server({{"/slow", {200, "", true}}});
-  WebRequest::TestTransport::TrustCertificates(server.certificateFile());
+  Trust(server);
   auto request = WebRequest::Get(server.Url("/slow"));
   request->Send();
 
