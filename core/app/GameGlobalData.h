@@ -15,8 +15,8 @@ class GameGlobalData {
  public:
   // Name of the last game-flow notification; a battle runs while it is "GAME_START" or "GAME_CONTINUE".
   static inline std::string GameState;
-  static inline bool IsPass = false;        // the running or last battle was won
-  static inline int ContinueCount = 0;      // continues offered in the running battle (at most 1)
+  static inline bool IsPass = false;           // the running or last battle was won
+  static inline int ContinueCount = 0;         // continues offered in the running battle (at most 1)
   static inline bool IsHasShowBanner = false;  // the banner has been requested in this run
 
   static inline double gold = 0;
@@ -29,11 +29,11 @@ class GameGlobalData {
   static inline std::string LoadGameSceneName = "Main";  // the scene "LOAD_SCENE" loads
   static inline engine::Ref<Loading> LoadingManager;     // set when the loading controller is created
 
-  static inline bool IsLoadingFinish = false;  // the menu loading chain has finished
-  static inline bool InitAd = false;           // the ad SDK has reported its start, successful or not
-  static inline bool IsGameTest = false;       // test build: the menu shows its debug button
-  static inline bool WithOutSDK = false;       // build without the native SDK
-  static inline bool IsMatchTopScreen = false;  // tall-screen inset of the screens
+  static inline bool IsLoadingFinish = false;         // the menu loading chain has finished
+  static inline bool InitAd = false;                  // the ad SDK has reported its start, successful or not
+  static inline bool IsGameTest = false;              // test build: the menu shows its debug button
+  static inline bool WithOutSDK = false;              // build without the native SDK
+  static inline bool IsMatchTopScreen = false;        // tall-screen inset of the screens
   static inline bool isReloadBulletChangeGun = true;  // changing to an empty gun reloads it
   static inline engine::JsonTree RemoteConfig = engine::JsonTree::Object();  // the remote settings tree
   static const std::string GARDE_URL;  // the application's store page (a build setting)
