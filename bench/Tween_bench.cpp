@@ -18,6 +18,9 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// Counting replacements of the global allocator; g++ mistakes the free() of
+// memory our own operator new took from malloc for a mismatched pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++g_allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

@@ -16,4 +16,7 @@ class KestleExtensions {
 
   // Local position zero, rotation identity, scale one: for an object just placed under a parent.
   static void SetTransformOrigin(engine::Transform* transform);
+  // Both corner offsets zero, so the rectangle fills its parent; logged and
+  // left alone for a transform that is no UI rectangle.
+  static void SetUIStretch(engine::Transform* transform);
 };

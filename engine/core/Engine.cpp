@@ -36,7 +36,6 @@ Engine::Engine(Options options) : clock_(std::move(options.clock)) {
 }
 
 Engine::~Engine() {
-  shuttingDown_ = true;
   std::vector<GameObject*> roots;
   for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
   roots.insert(roots.end(), persistent_.roots.begin(), persistent_.roots.end());
@@ -79,7 +78,6 @@ void Engine::Frame(float unscaledSeconds) {
   Time::time = static_cast<float>(scaledSeconds_);
   Time::unscaledTime = static_cast<float>(unscaledSeconds_);
   Time::realtimeSinceStartup = static_cast<float>(clock_->RealtimeSinceStartup());
-  sceneStepDone = false;
 
   MainThreadQueue::DrainPosted();
   RunFixedSteps();
@@ -400,7 +398,6 @@ const Engine::SceneSource* Engine::FindSceneSource(std::string_view nameOrPath) 
 }
 
 void Engine::RunSceneStep() {
-  sceneStepDone = true;
   // One request advances per frame, in the order they were made; a
   // synchronous load was put at the front.
   if (sceneRequests.empty()) return;

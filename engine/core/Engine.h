@@ -114,7 +114,6 @@ class Engine {
   int activeSceneHandle = 0;
   int asyncLoadFrames = 3;
   std::vector<SceneRequest> sceneRequests;
-  bool sceneStepDone = false;  // this frame's scene step has run
   SceneData* CreateScene(std::string name, std::string path);
 
   // Calls a hook, logging an exception with the object's name and the hook.
@@ -166,7 +165,6 @@ class Engine {
   double unscaledSeconds_ = 0;
   double fixedSeconds_ = 0;
   bool quitDelivered_ = false;
-  bool shuttingDown_ = false;
 
   std::vector<SceneSource> sceneSources_;
   std::vector<std::unique_ptr<SceneData>> scenes_;

@@ -168,10 +168,6 @@ template <class T>
 constexpr bool kReflectable = requires(T& t, Fields& f) {
   t.Reflect(f);
 };
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Ref<T>> : std::true_type {};
 // Kinds whose values may hold references to remap in a copy.
 template <class T>
 struct HasReferencesT : std::bool_constant<kReflectable<T>> {};
@@ -181,10 +177,6 @@ template <class T>
 struct HasReferencesT<std::vector<T>> : HasReferencesT<T> {};
 template <class T>
 constexpr bool kHasReferences = HasReferencesT<T>::value;
-template <class T>
-struct IsAssetPtr : std::false_type {};
-template <class T>
-struct IsAssetPtr<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<Asset, T>> {};
 }  // namespace detail
 
 template <class T>

@@ -39,15 +39,12 @@ void CollectNames(const json& value, const std::map<std::string, std::string>& b
   }
 }
 
-}  // namespace
-
-std::vector<ContentAsset> ReadContentTree(const std::filesystem::path& root, PackReport& report) {
-  std::vector<ContentAsset> assets;
+void ReadOneTree(const std::filesystem::path& root, std::vector<ContentAsset>& assets, PackReport& report) {
   std::error_code error;
   std::filesystem::path top = root / "Assets";
   if (!std::filesystem::is_directory(top, error)) {
     report.errors.push_back("no folder " + top.string());
-    return assets;
+    return;
   }
   for (auto it = std::filesystem::recursive_directory_iterator(top, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
@@ -72,6 +69,17 @@ std::vector<ContentAsset> ReadContentTree(const std::filesystem::path& root, Pac
     assets.push_back(std::move(asset));
   }
   if (error) report.errors.push_back("cannot walk " + top.string() + ": " + error.message());
+}
+
+}  // namespace
+
+std::vector<ContentAsset> ReadContentTree(const std::filesystem::path& root, PackReport& report) {
+  return ReadContentTree(std::vector<std::filesystem::path>{root}, report);
+}
+
+std::vector<ContentAsset> ReadContentTree(const std::vector<std::filesystem::path>& roots, PackReport& report) {
+  std::vector<ContentAsset> assets;
+  for (const std::filesystem::path& root : roots) ReadOneTree(root, assets, report);
   std::sort(assets.begin(), assets.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
   FindDependencies(assets, report);
   return assets;

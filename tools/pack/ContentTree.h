@@ -14,6 +14,9 @@ namespace pack {
 // Sorted by path. Files of unknown kinds are skipped with a warning; JSON
 // that does not parse is an error.
 std::vector<ContentAsset> ReadContentTree(const std::filesystem::path& root, PackReport& report);
+// Several trees as one: an asset of one may name an asset of another; the
+// same path in two trees is left to the packer, which refuses it.
+std::vector<ContentAsset> ReadContentTree(const std::vector<std::filesystem::path>& roots, PackReport& report);
 
 // Fills `dependencies` of the assets whose kind names assets.
 void FindDependencies(std::vector<ContentAsset>& assets, PackReport& report);

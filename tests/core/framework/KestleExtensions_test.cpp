@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -21,6 +22,23 @@ TEST(KestleExtensions, SetTransformOriginResetsTheLocalPose) {
   EXPECT_EQ(child->localRotation(), engine::Quaternion::identity);
   EXPECT_EQ(child->position(), parent->position());
   KestleExtensions::SetTransformOrigin(nullptr);
+}
+
+TEST(KestleExtensions, SetUIStretchFillsTheParent) {
+  engine::testing::EngineFixture e;
+  auto* parent = engine::GameObject::Create("panel")->AddComponent<engine::RectTransform>();
+  parent->SetSizeDelta({400, 300});
+  auto* child = engine::GameObject::Create("fill")->AddComponent<engine::RectTransform>();
+  child->SetParent(parent, false);
+  child->SetAnchorMin({0, 0});
+  child->SetAnchorMax({1, 1});
+  child->SetOffsetMin({10, 10});
+  child->SetOffsetMax({-10, -10});
+  KestleExtensions::SetUIStretch(child);
+  EXPECT_FLOAT_EQ(child->rect().width, 400);
+  EXPECT_FLOAT_EQ(child->rect().height, 300);
+  KestleExtensions::SetUIStretch(engine::GameObject::Create("plain")->transform());
+  EXPECT_TRUE(e.log.Contains("SetUIStretch needs a RectTransform: plain", engine::LogLevel::Error));
 }
 
 TEST(InvokeGracefully, CallsOnlyASetActionAndSaysSo) {

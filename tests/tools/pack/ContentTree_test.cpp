@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/support/TempFolder.h"
+#include "tools/pack/Packer.h"
 
 namespace pack {
 namespace {
@@ -70,6 +71,23 @@ TEST_F(ContentTreeTest, BrokenTemplateOrMissingFolderIsAnError) {
   PackReport empty;
   ReadContentTree(content_ / "nowhere", empty);
   EXPECT_FALSE(empty.ok());
+}
+
+TEST_F(ContentTreeTest, SeveralTreesAreOneContentSetAndASharedPathIsRefused) {
+  Put("Assets/Project/Prefabs/Crate.prefab", R"({"hit": "Assets.Project.Sound.enemy_headshut.wav"})");
+  engine::TempFolder made;
+  std::filesystem::create_directories(made.Path() / "Assets/Project/Sound");
+  std::ofstream(made.Path() / "Assets/Project/Sound/enemy_headshut.wav", std::ios::binary) << "RIFF";
+  auto assets = ReadContentTree({content_.Path(), made.Path()}, report);
+  ASSERT_TRUE(report.ok());
+  ASSERT_EQ(assets.size(), 2u);
+  EXPECT_EQ(assets[0].path, "Assets.Project.Prefabs.Crate.prefab");
+  EXPECT_EQ(assets[0].dependencies, std::vector<std::string>{"Assets.Project.Sound.enemy_headshut.wav"});
+
+  Put("Assets/Project/Sound/enemy_headshut.wav", "RIFF");
+  assets = ReadContentTree({content_.Path(), made.Path()}, report);
+  MakeRecords(assets, report);
+  EXPECT_FALSE(report.ok());
 }
 
 }  // namespace

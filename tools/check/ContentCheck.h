@@ -1,0 +1,62 @@
+#pragma once
+// Checks the shipped configuration tables against every rule their readers
+// rely on: row counts and orders, keys that must be unique or present,
+// cross-table references, and the text forms that readers split. Each breach
+// names the table, the 1-based row (0 for the table as a whole) and the field.
+//
+// The tables are read into GameJson's arrays exactly as the game reads them.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Breach {
+  std::string table;
+  int row = 0;  // 1-based; 0 = the whole table
+  std::string field;
+  std::string message;
+
+  // "LevelConfig row 12, SceneId: ..." (the row and field parts left out when empty).
+  std::string ToString() const;
+};
+
+class ContentCheck {
+ public:
+  // Reads "<name>.json" of every table from `folder` into GameJson's arrays.
+  std::vector<Breach> LoadTables(const std::filesystem::path& folder);
+  // Checks what GameJson's arrays hold now.
+  std::vector<Breach> Run();
+
+ private:
+  void CheckLevels();
+  void CheckLevelEnemies();
+  void CheckEnemies();
+  void CheckGuns();
+  void CheckGunShop();
+  void CheckDailyFeatures();
+  void CheckShops();
+  void CheckPlayer();
+  void CheckTexts();
+
+  void Report(std::string_view table, int row, std::string_view field, std::string message);
+  // Reports every row whose key an earlier row already has.
+  template <class Row, class KeyOf>
+  void RequireUnique(std::string_view table, const std::vector<Row>& rows, std::string_view field, KeyOf keyOf) {
+    std::map<decltype(keyOf(rows.front())), int> firstRow;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      auto [it, added] = firstRow.emplace(keyOf(rows[i]), static_cast<int>(i) + 1);
+      if (!added) Report(table, static_cast<int>(i) + 1, field, "repeats the key of row " + std::to_string(it->second));
+    }
+  }
+  // Reports rows whose entry number is not their position (1, 2, 3, ...).
+  template <class Row, class IdOf>
+  void RequireEntryNumbers(std::string_view table, const std::vector<Row>& rows, std::string_view field, IdOf idOf) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (idOf(rows[i]) != static_cast<int>(i) + 1)
+        Report(table, static_cast<int>(i) + 1, field, "entry ids must run 1, 2, 3, ... in row order");
+  }
+
+  std::vector<Breach> _breaches;
+};
