@@ -19,6 +19,15 @@ class InsertionOrderedMap {
     entries_.emplace_back(key, std::move(value));
     return true;
   }
+  // Adds at the end, or replaces the value of a present key where it stands.
+  void Set(const std::string& key, V value) {
+    auto [found, added] = index_.try_emplace(key, entries_.size());
+    if (added) {
+      entries_.emplace_back(key, std::move(value));
+    } else {
+      entries_[found->second].second = std::move(value);
+    }
+  }
   const V* Find(const std::string& key) const {
     auto found = index_.find(key);
     return found == index_.end() ? nullptr : &entries_[found->second].second;
