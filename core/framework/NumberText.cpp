@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::size_t kBufferSize = 400;  // the widest fixed double with decimals
 
-std::string ToChars(double value, std::chars_format format, std::optional<int> precision) {
+template <class Real>
+std::string ToChars(Real value, std::chars_format format, std::optional<int> precision) {
   std::array<char, kBufferSize> buffer;
   value += 0.0;  // no "-0"
   auto result = precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, *precision)
@@ -26,6 +27,18 @@ std::string_view Trim(std::string_view text) {
 
 std::string_view WithoutPlus(std::string_view text) {
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  return text;
+}
+
+template <class Real>
+std::string ShortestText(Real value) {
+  if (!std::isfinite(value)) return NumberText::NonFinite(value);
+  double magnitude = std::fabs(static_cast<double>(value));
+  if (magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15)) {
+    return ToChars(value, std::chars_format::fixed, std::nullopt);
+  }
+  std::string text = ToChars(value, std::chars_format::scientific, std::nullopt);
+  std::replace(text.begin(), text.end(), 'e', 'E');
   return text;
 }
 
@@ -54,16 +67,9 @@ std::string NumberText::Grouped(double value) {
   return grouped;
 }
 
-std::string NumberText::RoundTrip(double value) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  double magnitude = std::fabs(value);
-  if (magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15)) {
-    return ToChars(value, std::chars_format::fixed, std::nullopt);
-  }
-  std::string text = ToChars(value, std::chars_format::scientific, std::nullopt);
-  std::replace(text.begin(), text.end(), 'e', 'E');
-  return text;
-}
+std::string NumberText::RoundTrip(double value) { return ShortestText(value); }
+
+std::string NumberText::Shortest(float value) { return ShortestText(value); }
 
 std::string NumberText::NonFinite(double value) {
   if (std::isnan(value)) return "NaN";

@@ -15,6 +15,8 @@ class NumberText {
   // The shortest text that reads back as the same double: plain decimals, or an
   // exponent ("1E+20") for very large and very small magnitudes.
   static std::string RoundTrip(double value);
+  // The same for a single-precision value: 0.1f reads "0.1", not the double nearest to it.
+  static std::string Shortest(float value);
   // "NaN", "Infinity" or "-Infinity".
   static std::string NonFinite(double value);
 

@@ -64,6 +64,19 @@ class FieldRemapper : public Fields {
   const RemapTable& table_;
 };
 
+class UnsetReferenceFinder : public Fields {
+ public:
+  explicit UnsetReferenceFinder(std::vector<std::string>& names) : names_(names) {}
+
+ protected:
+  void Visit(std::string_view name, const FieldRef& field) override {
+    if (field.ops->isUnset && field.ops->isUnset(field.ptr)) names_.emplace_back(name);
+  }
+
+ private:
+  std::vector<std::string>& names_;
+};
+
 }  // namespace
 
 void CopyReflectedFields(const std::function<void(Fields&)>& reflectFrom, const std::function<void(Fields&)>& reflectTo,
@@ -81,6 +94,13 @@ void RemapReflectedFields(const std::function<void(Fields&)>& reflect, const Rem
   if (table.empty()) return;
   FieldRemapper remapper(table);
   reflect(remapper);
+}
+
+std::vector<std::string> UnsetReferenceFields(const std::function<void(Fields&)>& reflect) {
+  std::vector<std::string> names;
+  UnsetReferenceFinder finder(names);
+  reflect(finder);
+  return names;
 }
 
 namespace detail {

@@ -86,6 +86,8 @@ struct FieldOps {
   void (*assign)(const void* from, void* to);
   void (*remap)(void* field, const RemapTable& table);  // null for kinds without references
   void (*save)(const void* field, FieldSink& sink);
+  // References and lists of them only: true when the field (or an entry of the list) names nothing.
+  bool (*isUnset)(const void* field) = nullptr;
 };
 
 template <class T, class = void>
@@ -116,6 +118,9 @@ void CopyReflectedFields(const std::function<void(Fields&)>& reflectFrom, const 
                          const RemapTable& table);
 // Moves references found in `table` inside one reflected value.
 void RemapReflectedFields(const std::function<void(Fields&)>& reflect, const RemapTable& table);
+// The names of the reference fields (and lists of references) of one reflected value that name
+// nothing, in declaration order: what a template left unset or a path that did not resolve.
+std::vector<std::string> UnsetReferenceFields(const std::function<void(Fields&)>& reflect);
 
 // ---- kinds
 
@@ -275,7 +280,8 @@ struct FieldTraits<Ref<T>> {
   }
   // A live reference has no path outside its template.
   static void Save(const void*, FieldSink& sink) { sink.Null(); }
-  static constexpr FieldOps ops{Load, detail::Assign<Ref<T>>, Remap, Save};
+  static bool IsUnset(const void* field) { return *static_cast<const Ref<T>*>(field) == nullptr; }
+  static constexpr FieldOps ops{Load, detail::Assign<Ref<T>>, Remap, Save, IsUnset};
 };
 
 // An asset by name.
@@ -342,8 +348,16 @@ struct FieldTraits<std::vector<T>> {
     }
     sink.EndArray();
   }
-  static constexpr FieldOps ops{Load, detail::Assign<std::vector<T>>, detail::kHasReferences<T> ? Remap : nullptr,
-                                Save};
+  static bool AnyUnset(const void* field) {
+    if constexpr (detail::IsRef<T>::value) {
+      for (const T& item : *static_cast<const std::vector<T>*>(field)) {
+        if (item == nullptr) return true;
+      }
+    }
+    return false;
+  }
+  static constexpr FieldOps ops{Load, detail::Assign<std::vector<T>>, detail::kHasReferences<T> ? Remap : nullptr, Save,
+                                detail::IsRef<T>::value ? AnyUnset : nullptr};
 };
 
 // A plain struct with its own Reflect: a JSON object.

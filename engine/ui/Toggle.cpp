@@ -6,6 +6,8 @@
 
 namespace engine {
 
+ToggleGroup* Toggle::group() const { return group_.get(); }
+
 void Toggle::SetGroup(ToggleGroup* group) {
   group_ = group;
   if (!isActiveAndEnabled()) return;

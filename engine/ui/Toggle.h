@@ -18,7 +18,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on) { Set(on, true); }
   void SetIsOnWithoutNotify(bool on) { Set(on, false); }
-  ToggleGroup* group() const { return group_.get(); }
+  ToggleGroup* group() const;
   void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& eventData) override;

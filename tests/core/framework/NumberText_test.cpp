@@ -39,6 +39,14 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundTrip,
                                            RoundTripCase{2.5e-7, "2.5E-07"},
                                            RoundTripCase{1.0 / 3.0, "0.3333333333333333"}));
 
+TEST(NumberText, ShortestWritesASingleNotTheDoubleNearestToIt) {
+  EXPECT_EQ(NumberText::Shortest(0.1f), "0.1");
+  EXPECT_EQ(NumberText::Shortest(0.5f), "0.5");
+  EXPECT_EQ(NumberText::Shortest(8.0f), "8");
+  EXPECT_EQ(NumberText::Shortest(-0.0f), "0");
+  EXPECT_EQ(NumberText::Shortest(2.5e-7f), "2.5E-07");
+}
+
 TEST(NumberText, ParseDoubleAcceptsWhatEarlierWritersWroteAndNothingElse) {
   EXPECT_EQ(NumberText::ParseDouble(" 12.5 "), 12.5);
   EXPECT_EQ(NumberText::ParseDouble("+3"), 3);

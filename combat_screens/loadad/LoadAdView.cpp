@@ -1,0 +1,9 @@
+#include "combat_screens/loadad/LoadAdView.h"
+
+#include "core/framework/PluginExtensions.h"
+
+void LoadAdView::OnHide(Callback callback) {
+  UIView::OnHide(std::move(callback));
+  PluginExtensions::CancelGracefully(RotateTimer);
+  RotateTimer.reset();
+}

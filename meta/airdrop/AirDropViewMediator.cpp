@@ -1,0 +1,7 @@
+#include "meta/airdrop/AirDropViewMediator.h"
+
+#include "meta/airdrop/AirDropView.h"
+
+std::vector<std::string> AirDropViewMediator::ListNotificationInterests() {
+  return {RegistEvent("AIRDROP_VIEW_INIT", [](const auto&) {})};
+}

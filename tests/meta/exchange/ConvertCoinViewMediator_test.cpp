@@ -1,0 +1,92 @@
+#include "meta/exchange/ConvertCoinViewMediator.h"
+
+#include <gtest/gtest.h>
+
+#include "meta/exchange/ConvertCoinView.h"
+#include "meta/exchange/ConvertStrengthView.h"
+#include "meta/freediamonds/GetDiamondsView.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using screens::testing::ScreenFixture;
+
+class Exchange : public ::testing::Test {
+ protected:
+  ~Exchange() override { GameGlobalData::diamond = 0; }
+
+  template <class View>
+  typename View::ComponentType* Open(int diamonds) {
+    GameGlobalData::diamond = diamonds;
+    UIViewManager::Instance().ShowView<View>(View::kOpening);
+    EXPECT_TRUE(s.RunUntil([] { return ScreenFixture::ViewOf<View>() != nullptr; }));
+    return ScreenFixture::ViewOf<View>()->component.get();
+  }
+  static void Press(const engine::Ref<CustomEventHandler>& control) {
+    engine::PointerEventData data;
+    control->ActionPointerDown(data);
+  }
+  static void Release(const engine::Ref<CustomEventHandler>& control) {
+    engine::PointerEventData data;
+    control->ActionPointerUp(data);
+  }
+
+  ScreenFixture s;
+};
+
+TEST_F(Exchange, TheCountStaysBetweenOneAndTheBalance) {
+  ConvertCoinViewComponent* c = Open<ConvertCoinView>(3);
+  EXPECT_EQ(c->txt_diamondCount->text(), "1");
+  for (int i = 0; i < 3; ++i) {
+    Press(c->eventHandler_add);
+    Release(c->eventHandler_add);
+  }
+  EXPECT_EQ(c->txt_diamondCount->text(), "3");
+  for (int i = 0; i < 4; ++i) {
+    Press(c->eventHandler_reduce);
+    Release(c->eventHandler_reduce);
+  }
+  EXPECT_EQ(c->txt_diamondCount->text(), "1");
+  EXPECT_EQ(c->txt_diamondCount->color(), engine::Color::white);
+}
+
+TEST_F(Exchange, HoldingPlusRepeatsEveryFrameAfterHalfASecondUpToTheBalance) {
+  ConvertCoinViewComponent* c = Open<ConvertCoinView>(100);
+  EXPECT_EQ(c->txt_diamondCount->text(), "5");
+  Press(c->eventHandler_add);
+  EXPECT_EQ(c->txt_diamondCount->text(), "6");
+  s.Run(1.0f);
+  int held = std::stoi(c->txt_diamondCount->text());
+  EXPECT_GE(held, 6 + 28);
+  EXPECT_LE(held, 6 + 32);
+  Release(c->eventHandler_add);
+  s.Run(0.5f);
+  EXPECT_EQ(std::stoi(c->txt_diamondCount->text()), held);
+}
+
+TEST_F(Exchange, WithNoDiamondsTheCountIsARedOneAndConvertingOpensTheFreeDiamonds) {
+  ConvertCoinViewComponent* c = Open<ConvertCoinView>(0);
+  EXPECT_EQ(c->txt_diamondCount->text(), "1");
+  EXPECT_EQ(c->txt_diamondCount->color(), engine::Color::red);
+  EXPECT_EQ(c->txt_convertBtn->color(), engine::Color::red);
+  auto probe = s.Probe({"GETDIAMONDS_VIEW_INIT"});
+  c->btn_convert->onClick.Invoke();
+  EXPECT_FALSE(ScreenFixture::ViewOf<ConvertCoinView>()->IsShow);
+  EXPECT_TRUE(s.RunUntil([&] { return probe->Count("GETDIAMONDS_VIEW_INIT") == 1; }));
+}
+
+TEST_F(Exchange, TheEnergyScreenStartsAtTenSixOrOneAndShowsOneEnergyPerDiamond) {
+  struct Case {
+    int diamonds;
+    const char* count;
+  };
+  for (const Case& k : {Case{7, "6"}, Case{12, "10"}, Case{5, "1"}}) {
+    ConvertStrengthViewComponent* c = Open<ConvertStrengthView>(k.diamonds);
+    EXPECT_EQ(c->txt_diamondCount->text(), k.count) << k.diamonds;
+    EXPECT_EQ(c->txt_coinCount->text(), k.count) << k.diamonds;
+    EXPECT_EQ(c->txt_strengthCount->text(), "10");
+    UIViewManager::Instance().HideView<ConvertStrengthView>();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#pragma once
+// The screen registry over the built package: a fresh engine, the objects of
+// the scene "Main" the registry looks up (GameManager/UICamAndCanvas with its
+// UI camera and main canvas), every game component type and built-in
+// resource registered, the asset-bundle manager started, then UIViewInit.
+// A probe mediator counts the notifications a test names.
+//
+//   ScreenFixture s;
+//   auto probe = s.Probe({"PAUSE_VIEW_INIT"});
+//   UIViewManager::Instance().ShowView<PauseView>("PAUSE_VIEW_INIT");
+//   s.RunUntil([&] { return probe->Count("PAUSE_VIEW_INIT") > 0; });
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat_screens/CombatScreenComponents.h"
+#include "core/app/BuiltinResources.h"
+#include "core/app/CoreComponents.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "core/mvc/Mediator.h"
+#include "core/ui/UIViewManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/MetaComponents.h"
+#include "support/EngineFixture.h"
+
+namespace screens::testing {
+
+// Counts each listed notification and keeps the last one of each name.
+class ProbeMediator : public Mvc::Patterns::Mediator {
+ public:
+  ProbeMediator(std::string name, std::vector<std::string> names)
+      : Mediator(std::move(name)), names_(std::move(names)) {}
+
+  std::vector<std::string> ListNotificationInterests() override {
+    std::vector<std::string> list;
+    for (const std::string& name : names_) {
+      list.push_back(RegistEvent(name, [this](const Mvc::Interfaces::NotificationPtr& n) {
+        ++counts[n->Name()];
+        last[n->Name()] = n;
+      }));
+    }
+    return list;
+  }
+  int Count(const std::string& name) const {
+    auto it = counts.find(name);
+    return it == counts.end() ? 0 : it->second;
+  }
+
+  std::map<std::string, int> counts;
+  std::map<std::string, Mvc::Interfaces::NotificationPtr> last;
+
+ private:
+  std::vector<std::string> names_;
+};
+
+class ScreenFixture : public engine::testing::EngineFixture {
+ public:
+  explicit ScreenFixture(bool initViews = true) {
+    RegisterCoreComponents();
+    RegisterCombatScreenComponents();
+    RegisterMetaComponents();
+    RegisterBuiltinResources();
+    BuildMainScene();
+    bool ready = false;
+    Game::ABSystem::AssetBundleManager::Instance()->Init([&] { ready = true; });
+    EXPECT_TRUE(RunUntil([&] { return ready; })) << "dep.all was never read";
+    if (initViews) UIViewManager::Instance().UIViewInit();
+  }
+
+  // Frames until `done` holds; false when it never did within `maxFrames`.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 120) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+    return done();
+  }
+
+  // The screen whose mediator has that name; null before the screen is set up.
+  static UIView* ViewOf(const std::string& mediatorName) {
+    auto mediator = ApplicationFacade::Instance().RetrieveMediator(mediatorName);
+    UIView* const* view = mediator ? mediator->ViewComponent().TryGet<UIView*>() : nullptr;
+    return view ? *view : nullptr;
+  }
+  template <class T>
+  static T* ViewOf() {
+    return static_cast<T*>(ViewOf(T::MediatorType::NAME));
+  }
+
+  std::shared_ptr<ProbeMediator> Probe(std::vector<std::string> names) {
+    auto probe = std::make_shared<ProbeMediator>("Probe" + std::to_string(++probes_), std::move(names));
+    ApplicationFacade::Instance().RegisterMediator(probe);
+    return probe;
+  }
+
+  engine::GameObject* gameManager = nullptr;
+  engine::Canvas* mainCanvas = nullptr;
+  engine::Camera* uiCamera = nullptr;
+
+ private:
+  void BuildMainScene() {
+    gameManager = engine::GameObject::Create("GameManager");
+    engine::GameObject* rig = engine::GameObject::Create("UICamAndCanvas", gameManager->transform());
+    uiCamera = engine::GameObject::Create("UICamera", rig->transform())->AddComponent<engine::Camera>();
+    uiCamera->orthographic = true;
+    engine::GameObject* canvas = engine::GameObject::Create("MainCanvas", rig->transform());
+    canvas->AddComponent<engine::RectTransform>();
+    mainCanvas = canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+  }
+
+  int probes_ = 0;
+};
+
+}  // namespace screens::testing
