@@ -1,7 +1,10 @@
 #include "services/AdManager.h"
 
+#include "combat_screens/loadad/LoadAdView.h"
 #include "core/app/GameGlobalData.h"
+#include "core/ui/UIViewManager.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "services/AnalyzeManager.h"
 #include "services/OstrerSDK.h"
 #include "services/TouTiaoIOSSDK.h"
 #include "services/TouTiaoSDK.h"
@@ -69,7 +72,7 @@ void AdManager::Request(const std::string& id, std::function<void(bool)> onCompl
     return;
   }
   OnComplete(id, [onComplete = std::move(onComplete)](bool result) {
-    // UIViewManager.HideView<LoadAdView>() here once UIViewManager exists
+    UIViewManager::Instance().HideView<LoadAdView>();
     if (onComplete) onComplete(result);
   });
   show(*backend);
@@ -80,11 +83,12 @@ void AdManager::ShowVideo(const std::string& id, const std::string& scene, std::
     if (onComplete) onComplete(true);
     return;
   }
-  // The per-run video cap (AdsManager.CanShowVideoAds, "TIP_VIEW_SHOW") goes here once AdsManager exists
+  // The per-run video cap (AdsManager.CanShowVideoAds, else "TIP_VIEW_SHOW" [Ads_VideoFull, 2]) here once AdsManager is
+  // built
   Request(id, std::move(onComplete), "ShowVideo", [&](AdBase& backend) {
     backend.ShowVideo(id, scene);
-    // AnalyzeManager.VedioClick(scene) here once AnalyzeManager exists
-    // UIViewManager.ShowView<LoadAdView>("LOADAD_VIEW_SHOW") here once UIViewManager exists
+    AnalyzeManager::Instance().VedioClick(scene);
+    UIViewManager::Instance().ShowView<LoadAdView>("LOADAD_VIEW_SHOW");
   });
 }
 
@@ -96,7 +100,7 @@ void AdManager::ShowInterstitial(const std::string& id, const std::string& scene
   }
   Request(id, std::move(onComplete), "ShowInterstitial", [&](AdBase& backend) {
     backend.ShowInterstitial(id, scene);
-    // UIViewManager.ShowView<LoadAdView>("LOADAD_VIEW_SHOW") here once UIViewManager exists
+    UIViewManager::Instance().ShowView<LoadAdView>("LOADAD_VIEW_SHOW");
   });
 }
 

@@ -2,17 +2,20 @@
 
 #include <charconv>
 
+#include "combat_screens/loadad/LoadAdView.h"
 #include "core/app/TimeManager.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/framework/DateTime.h"
 #include "core/framework/GameUtils.h"
 #include "core/framework/PluginExtensions.h"
 #include "core/framework/Timer.h"
+#include "core/ui/UIViewManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "services/AdManager.h"
+#include "services/AnalyzeManager.h"
 #include "services/GameRoleInfo.h"
 #include "services/SDKBridge.h"
 
@@ -157,7 +160,7 @@ void OstrerSDK::Opened(Kind kind) {
   Slot(kind)->opened = true;
   engine::Time::timeScale = 0;
   engine::AudioListener::pause = true;
-  // UIViewManager.HideView<LoadAdView>() here once UIViewManager exists
+  UIViewManager::Instance().HideView<LoadAdView>();
   Watch(kind, kOpenWatchdogSeconds);
 }
 
@@ -171,7 +174,6 @@ std::string OstrerSDK::Ended(Kind kind) {
     engine::Time::timeScale = 1;
     engine::AudioListener::pause = false;
   }
-  // UIViewManager.HideView<LoadAdView>() here once UIViewManager exists
   return id;
 }
 
@@ -182,7 +184,7 @@ void OstrerSDK::OnVideoProgress(const std::string& placementName, int callbackTy
   switch (callbackType) {
     case kOpened:
       Opened(Kind::Video);
-      // AnalyzeManager.Reward_Open() here once AnalyzeManager exists
+      AnalyzeManager::Instance().Reward_Open();
       break;
     case kFailed:
       AdEventListen::Raise(videoEvent->OnCloseVideo, Ended(Kind::Video), false);
@@ -209,14 +211,16 @@ void OstrerSDK::OnInterstitialProgress(const std::string& placementName, int cal
   switch (callbackType) {
     case kOpened:
       Opened(Kind::Interstitial);
-      // AnalyzeManager.Inter_Open() here once AnalyzeManager exists
+      AnalyzeManager::Instance().Inter_Open();
       break;
     case kFailed:
       // No completion for a failed interstitial, but the request is over: the next one may go.
       AdManager::Instance().DropRequest(Ended(Kind::Interstitial));
+      UIViewManager::Instance().HideView<LoadAdView>();
       break;
     case kClosed:
       AdEventListen::Raise(_adArgs->InterstitialEvent->OnClose, Ended(Kind::Interstitial));
+      UIViewManager::Instance().HideView<LoadAdView>();
       break;
     default:
       break;

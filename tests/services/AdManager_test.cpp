@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat_screens/loadad/LoadAdView.h"
+#include "core/StoreFixture.h"
 #include "core/app/GameGlobalData.h"
 #include "services/AdVideoAction.h"
 #include "services/OstrerSDK.h"
 #include "services/ServicesFixture.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -197,6 +200,43 @@ TEST_F(AdManagerTest, KindsWithoutABackendMakeNone) {
   }
   ads.ShowBanner("", "");
   EXPECT_TRUE(e.log.Contains("ShowBanner without an ad backend", engine::LogLevel::Error));
+}
+
+}  // namespace
+
+namespace {
+
+// The ad facade with the screen registry up, for the ad-loading spinner.
+class AdManagerSpinnerTest : public ::testing::Test {
+ protected:
+  void StartAds() {
+    store.store().SetInt(GamePrivacy::saveStr, 1);
+    engine::GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();
+    ASSERT_TRUE(s.RunUntil([] { return GameGlobalData::InitAd; }));
+  }
+
+  StoreFixture store;
+  screens::testing::ScreenFixture s;
+  engine::SimulatedNative native;
+};
+
+TEST_F(AdManagerSpinnerTest, TheSpinnerOpensAfterTheBackendCallAndTheOpeningReportHidesIt) {
+  StartAds();
+  auto probe = s.Probe({"LOADAD_VIEW_SHOW"});
+  native.settings().answerDelay = 0.5;
+  native.settings().ads.duration = 1.0;
+  bool watched = false;
+  AdManager::Instance().ShowVideo("reward_revive", "reward_signin", [&](bool ok) { watched = ok; });
+  EXPECT_EQ(native.CallCount("showRewardedVideo"), 1);
+  ASSERT_TRUE(s.RunUntil([&] { return probe->Count("LOADAD_VIEW_SHOW") == 1; }));
+  LoadAdView* spinner = screens::testing::ScreenFixture::ViewOf<LoadAdView>();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(spinner->IsShow);
+  ASSERT_TRUE(s.RunUntil([] { return engine::Time::timeScale == 0; }));  // the opening report
+  EXPECT_FALSE(spinner->IsShow);
+  ASSERT_TRUE(s.RunUntil([&] { return watched; }));
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  EXPECT_FALSE(spinner->IsShow);
 }
 
 }  // namespace
