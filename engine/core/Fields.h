@@ -173,6 +173,10 @@ template <class T>
 constexpr bool kReflectable = requires(T& t, Fields& f) {
   t.Reflect(f);
 };
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
 // Kinds whose values may hold references to remap in a copy.
 template <class T>
 struct HasReferencesT : std::bool_constant<kReflectable<T>> {};
