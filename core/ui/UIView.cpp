@@ -1,5 +1,7 @@
 #include "core/ui/UIView.h"
 
+#include "services/AnalyzeManager.h"
+
 #include <cmath>
 #include <utility>
 
@@ -61,7 +63,7 @@ void UIView::OnHide(Callback) {
   if (!IsShow) return;
   IsShow = false;
   Root->SetActive(false);
-  // The analytics event of a closed screen ("UIViewClose") comes with the analytics module.
+  AnalyzeManager::Instance().UIViewClose(viewName);
 }
 
 void UIView::SetParent(Transform* parent) {

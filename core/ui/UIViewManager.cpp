@@ -1,5 +1,7 @@
 #include "core/ui/UIViewManager.h"
 
+#include "services/AnalyzeManager.h"
+
 #include <stdexcept>
 
 #include "combat_screens/continue/ContinueView.h"
@@ -175,5 +177,5 @@ engine::Transform* UIViewManager::GetLayerTran(int key) {
 
 void UIViewManager::Shown(UIView& view, IFrameView::Callback callback) {
   view.OnShow(std::move(callback));
-  // The analytics event of a shown screen ("UIViewShow") comes with the analytics module.
+  AnalyzeManager::Instance().UIViewShow(view.viewName);
 }

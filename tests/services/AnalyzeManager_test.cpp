@@ -9,7 +9,7 @@
 #include "core/app/GameGlobalData.h"
 #include "core/framework/GameUtils.h"
 #include "services/AnalyzeBaseData.h"
-#include "tests/services/RecordingAnalyzeSink.h"
+#include "support/RecordingAnalyzeSink.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/platform/SimulatedNative.h"
 #include "services/UmConfig.h"
-#include "tests/services/RecordingAnalyzeSink.h"
+#include "support/RecordingAnalyzeSink.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingAnalyzeSink.h"
+
 #include "combat_screens/continue/ContinueView.h"
 #include "combat_screens/pause/PauseView.h"
 #include "core/app/GameGlobalData.h"
@@ -73,6 +75,17 @@ TEST_F(ShowViewTest, AScreenAlreadyShownGetsNoNotificationAndIsNotSetUpAgain) {
   s.Frames(2);
   EXPECT_EQ(pauseInits(), 1);
   EXPECT_EQ(Registered<PauseView>()->Root.get(), root);
+}
+
+TEST_F(ShowViewTest, EveryShowIsReportedAndOnlyARealHide) {
+  Views().ShowView<PauseView>("PAUSE_VIEW_INIT");
+  ASSERT_TRUE(PauseShown());
+  RecordingAnalyzeSink analytics;
+  Views().ShowView<PauseView>("PAUSE_VIEW_INIT");
+  Views().ShowView<PauseView>("PAUSE_VIEW_INIT");
+  Views().HideView<PauseView>();
+  Views().HideView<PauseView>();
+  EXPECT_EQ(analytics.ListNames(), (std::vector<std::string>{"UIViewShow", "UIViewShow", "UIViewClose"}));
 }
 
 TEST_F(ShowViewTest, HidingAHiddenScreenDoesNothingAndShowingItAgainSendsTheNotificationAgain) {
