@@ -1,7 +1,11 @@
 #include "services/AdManager.h"
 
 #include "core/app/GameGlobalData.h"
+#include "core/data/LanguageConfig.h"
+#include "core/mvc/ApplicationFacade.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "services/AdsManager.h"
+#include "services/AnalyzeManager.h"
 #include "services/OstrerSDK.h"
 #include "services/TouTiaoIOSSDK.h"
 #include "services/TouTiaoSDK.h"
@@ -80,10 +84,14 @@ void AdManager::ShowVideo(const std::string& id, const std::string& scene, std::
     if (onComplete) onComplete(true);
     return;
   }
-  // The per-run video cap (AdsManager.CanShowVideoAds, "TIP_VIEW_SHOW") goes here once AdsManager exists
+  if (!AdsManager::Instance().CanShowVideoAds()) {
+    ApplicationFacade::Instance().SendNotification("TIP_VIEW_SHOW",
+                                                   std::vector<engine::Value>{LanguageConfig::Ads_VideoFull, 2.0f});
+    return;
+  }
   Request(id, std::move(onComplete), "ShowVideo", [&](AdBase& backend) {
     backend.ShowVideo(id, scene);
-    // AnalyzeManager.VedioClick(scene) here once AnalyzeManager exists
+    AnalyzeManager::Instance().VedioClick(scene);
     // UIViewManager.ShowView<LoadAdView>("LOADAD_VIEW_SHOW") here once UIViewManager exists
   });
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "services/AdManager.h"
+#include "services/AnalyzeManager.h"
 #include "services/GameRoleInfo.h"
 #include "services/SDKBridge.h"
 
@@ -182,7 +183,7 @@ void OstrerSDK::OnVideoProgress(const std::string& placementName, int callbackTy
   switch (callbackType) {
     case kOpened:
       Opened(Kind::Video);
-      // AnalyzeManager.Reward_Open() here once AnalyzeManager exists
+      AnalyzeManager::Instance().Reward_Open();
       break;
     case kFailed:
       AdEventListen::Raise(videoEvent->OnCloseVideo, Ended(Kind::Video), false);
@@ -209,7 +210,7 @@ void OstrerSDK::OnInterstitialProgress(const std::string& placementName, int cal
   switch (callbackType) {
     case kOpened:
       Opened(Kind::Interstitial);
-      // AnalyzeManager.Inter_Open() here once AnalyzeManager exists
+      AnalyzeManager::Instance().Inter_Open();
       break;
     case kFailed:
       // No completion for a failed interstitial, but the request is over: the next one may go.

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "services/AnalyzeManager.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void UIView::OnHide(Callback) {
   if (!IsShow) return;
   IsShow = false;
   Root->SetActive(false);
-  // The analytics event of a closed screen ("UIViewClose") comes with the analytics module.
+  AnalyzeManager::Instance().UIViewClose(viewName);
 }
 
 void UIView::SetParent(Transform* parent) {

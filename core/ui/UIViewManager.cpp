@@ -40,6 +40,7 @@
 #include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
+#include "services/AnalyzeManager.h"
 
 namespace {
 
@@ -175,5 +176,5 @@ engine::Transform* UIViewManager::GetLayerTran(int key) {
 
 void UIViewManager::Shown(UIView& view, IFrameView::Callback callback) {
   view.OnShow(std::move(callback));
-  // The analytics event of a shown screen ("UIViewShow") comes with the analytics module.
+  AnalyzeManager::Instance().UIViewShow(view.viewName);
 }
