@@ -2,8 +2,11 @@
 
 #include "combat_screens/loadad/LoadAdView.h"
 #include "core/app/GameGlobalData.h"
+#include "core/data/LanguageConfig.h"
+#include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "services/AdsManager.h"
 #include "services/AnalyzeManager.h"
 #include "services/OstrerSDK.h"
 #include "services/TouTiaoIOSSDK.h"
@@ -83,8 +86,11 @@ void AdManager::ShowVideo(const std::string& id, const std::string& scene, std::
     if (onComplete) onComplete(true);
     return;
   }
-  // The per-run video cap (AdsManager.CanShowVideoAds, else "TIP_VIEW_SHOW" [Ads_VideoFull, 2]) here once AdsManager is
-  // built
+  if (!AdsManager::Instance().CanShowVideoAds()) {
+    ApplicationFacade::Instance().SendNotification("TIP_VIEW_SHOW",
+                                                   std::vector<engine::Value>{LanguageConfig::Ads_VideoFull, 2.0f});
+    return;
+  }
   Request(id, std::move(onComplete), "ShowVideo", [&](AdBase& backend) {
     backend.ShowVideo(id, scene);
     AnalyzeManager::Instance().VedioClick(scene);

@@ -1,4 +1,10 @@
 #include "services/AdsCommand.h"
 
-// Does nothing yet: the ad pacing work fills in the reset and the counts.
-void AdsCommand::Execute(const Mvc::Interfaces::NotificationPtr& notification) {}
+#include "services/AnalyzeBaseData.h"
+#include "services/InterstitialAdSManager.h"
+
+void AdsCommand::Execute(const Mvc::Interfaces::NotificationPtr& notification) {
+  if (!notification->Bodys()[1].AsBool()) return;
+  InterstitialAdSManager::Instance().ResetTimestamp();
+  AnalyzeBaseData::Instance().AddTotalAds();
+}

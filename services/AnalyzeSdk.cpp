@@ -1,5 +1,7 @@
 #include "services/AnalyzeSdk.h"
 
+#include "services/SDKBridge.h"
+
 void AnalyzeSdk::Init() {
   if (IsTestUm) return;
   _fireBaseSdk = std::make_unique<FireBaseSdk>(IsDebugUm);
@@ -27,3 +29,8 @@ void AnalyzeSdk::StartLevel(const std::string& levelID) {}
 void AnalyzeSdk::FinishLevel(const std::string& levelID) {}
 
 void AnalyzeSdk::FailLevel(const std::string& levelID) {}
+
+void AnalyzeSdk::OnOstrelEvent(const std::string& eventId, const std::map<std::string, std::string>& dic,
+                               const std::string& token) {
+  SDKBridge::TrackEvent(eventId, token, dic);
+}

@@ -2,6 +2,7 @@
 // The analytics sink every event reaches. Its sending operations do nothing
 // in the game; an attached AnalyzeEventSink (tests) receives what they get.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ class AnalyzeSdk : public Singleton<AnalyzeSdk> {
   static inline bool IsTestUm = false;
   static inline bool IsDebugUm = false;
 
-  // Unless IsTestUm, makes the Firebase wrapper (with debug logging when IsDebugUm).
+  // Unless IsTestUm, makes the Firebase wrapper (with debug logging when
+  // IsDebugUm).
   void Init();
   void SetUmDebug(bool isDebug);
 
@@ -27,6 +29,10 @@ class AnalyzeSdk : public Singleton<AnalyzeSdk> {
   void StartLevel(const std::string& levelID);
   void FinishLevel(const std::string& levelID);
   void FailLevel(const std::string& levelID);
+  // To the native layer's event tracking (event, token, parameters); nothing in
+  // the game calls it.
+  void OnOstrelEvent(const std::string& eventId, const std::map<std::string, std::string>& dic,
+                     const std::string& token);
 
   // Not owned; detach before it goes.
   void AttachSink(AnalyzeEventSink* sink) { _sink = sink; }

@@ -2,6 +2,7 @@
 
 #include "core/app/GameGlobalData.h"
 #include "engine/core/Time.h"
+#include "services/SdkUtils.h"
 #include "services/VibrateAndroid.h"
 
 bool VibrateUtil::IsCan(int i) {
@@ -39,5 +40,7 @@ void VibrateUtil::LightDelay() {
 void VibrateUtil::ShowVibrator(std::int64_t arr) {
   if (IsCan(2)) VibrateAndroid::AndroidVibrate(arr, VibrateAndroid::HeavyAmplitude);
 }
+
+void VibrateUtil::CancelVibrator() { SdkUtils::Instance().GetMainActivity().Call<bool>("cancelVibrator"); }
 
 void VibrateUtil::SetIsVibrate(bool temp) {}

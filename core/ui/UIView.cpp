@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "services/AnalyzeManager.h"
 
 namespace {
 

@@ -42,6 +42,7 @@
 #include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
+#include "services/AnalyzeManager.h"
 
 namespace {
 

@@ -78,4 +78,12 @@ TEST_F(VibrateUtilTest, PausedGameTimeKeepsTheSlotClosed) {
   EXPECT_EQ(native.vibrations().size(), 1u);
 }
 
+TEST_F(VibrateUtilTest, CancelAsksTheActivityWhateverTheSetting) {
+  GameGlobalData::IsShake = false;
+  VibrateUtil::CancelVibrator();
+  ASSERT_EQ(native.vibrations().size(), 1u);
+  EXPECT_EQ(native.vibrations()[0].kind, Kind::Cancel);
+  EXPECT_EQ(native.CallCount("cancelVibrator"), 1);
+}
+
 }  // namespace

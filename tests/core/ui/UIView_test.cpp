@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "support/ScreenFixture.h"
+#include "support/RecordingAnalyzeSink.h"
 
 namespace {
 
@@ -97,6 +98,20 @@ TEST_F(ShowViewTest, HidingAHiddenScreenDoesNothingAndShowingItAgainSendsTheNoti
   Views().ShowView<PauseView>("PAUSE_VIEW_INIT");
   EXPECT_EQ(pauseInits(), 2);
   EXPECT_TRUE(Registered<PauseView>()->Root->activeSelf());
+}
+
+TEST_F(ShowViewTest, EveryShowAndEveryHideOfAShownScreenIsReportedWithTheViewName) {
+  RecordingAnalyzeSink sink;
+  Views().ShowView<PauseView>("PAUSE_VIEW_INIT");
+  ASSERT_TRUE(PauseShown());
+  Views().ShowView<PauseView>("PAUSE_VIEW_INIT");  // already shown: still reported
+  Views().HideView<PauseView>();
+  Views().HideView<PauseView>();  // hidden: nothing
+
+  ASSERT_EQ(sink.ListNames(), (std::vector<std::string>{"UIViewShow", "UIViewShow", "UIViewClose"}));
+  EXPECT_EQ(sink.lists[0].args, std::vector<std::string>{"path@ui_pauseview"});
+  EXPECT_EQ(sink.lists[2].args.back(), "path@ui_pauseview");
+  EXPECT_GT(sink.lists[2].args.size(), 1u);  // the close carries the common set
 }
 
 TEST_F(ShowViewTest, HidingWhileTheTemplateLoadsDoesNothingAndTheScreenStillShows) {
