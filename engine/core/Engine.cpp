@@ -40,7 +40,7 @@ Engine::~Engine() {
   for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
   roots.insert(roots.end(), persistent_.roots.begin(), persistent_.roots.end());
   for (GameObject* root : roots) DestroyImmediate(root);
-  while (!extensions_.empty()) {  // newest first: a later one may use an earlier one
+  while (!extensions_.empty()) {                         // newest first: a later one may use an earlier one
     ExtensionSlot last = std::move(extensions_.back());  // destroyed off the list, which it may still look into
     extensions_.pop_back();
   }
@@ -95,30 +95,43 @@ void Engine::Frame(float unscaledSeconds) {
 }
 
 int Engine::AddSystem(SystemPhase phase, int priority, std::string name, std::function<void()> run) {
-  System system{++lastSystemId_, phase, priority, std::move(name), std::move(run)};
-  auto at = std::upper_bound(systems_.begin(), systems_.end(), system, [](const System& a, const System& b) {
-    return a.phase < b.phase || (a.phase == b.phase && a.priority < b.priority);
-  });
-  systems_.insert(at, std::move(system));
+  auto system = std::make_unique<System>(System{++lastSystemId_, phase, priority, std::move(name), std::move(run)});
+  // A system added while systems run joins after that pass, so no index of the pass moves.
+  (runningSystems_ ? pendingSystems_ : systems_).push_back(std::move(system));
+  if (!runningSystems_) SortSystems();
   return lastSystemId_;
 }
 
+void Engine::SortSystems() {
+  std::stable_sort(systems_.begin(), systems_.end(), [](const auto& a, const auto& b) {
+    return a->phase < b->phase || (a->phase == b->phase && a->priority < b->priority);
+  });
+}
+
 void Engine::RemoveSystem(int id) {
-  auto it = std::find_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; });
-  if (it != systems_.end()) it->run = nullptr;  // erased after the phase that may be running it
+  for (auto* list : {&systems_, &pendingSystems_}) {
+    for (auto& system : *list) {
+      if (system->id == id) system->removed = true;  // erased after the pass that may be running it
+    }
+  }
 }
 
 void Engine::RunSystems(SystemPhase phase) {
-  for (std::size_t i = 0; i < systems_.size(); ++i) {
-    if (systems_[i].phase != phase || !systems_[i].run) continue;
-    auto run = systems_[i].run;  // the system may remove itself
+  runningSystems_ = true;
+  for (const auto& system : systems_) {
+    if (system->phase != phase || system->removed) continue;
     try {
-      run();
+      system->run();
     } catch (const std::exception& e) {
-      Debug::LogError("Exception in system " + systems_[i].name + ": " + e.what());
+      Debug::LogError("Exception in system " + system->name + ": " + e.what());
     }
   }
-  std::erase_if(systems_, [](const System& s) { return !s.run; });
+  runningSystems_ = false;
+  std::erase_if(systems_, [](const auto& s) { return s->removed; });
+  if (pendingSystems_.empty()) return;
+  for (auto& system : pendingSystems_) systems_.push_back(std::move(system));
+  pendingSystems_.clear();
+  SortSystems();
 }
 
 void Engine::RunFixedSteps() {

@@ -128,6 +128,7 @@ class Engine {
     int priority;
     std::string name;
     std::function<void()> run;
+    bool removed = false;
   };
   struct ExtensionSlot {
     const std::type_info* type;
@@ -139,6 +140,7 @@ class Engine {
   };
 
   void RunSystems(SystemPhase phase);
+  void SortSystems();
   void RunFixedSteps();
   void RunSceneStep();
   void RunLoad(SceneRequest& request);
@@ -156,7 +158,9 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> store_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
   bool behavioursHaveHoles_ = false;
-  std::vector<System> systems_;
+  std::vector<std::unique_ptr<System>> systems_;         // by phase, then priority; stable addresses
+  std::vector<std::unique_ptr<System>> pendingSystems_;  // added while systems run
+  bool runningSystems_ = false;
   int lastSystemId_ = 0;
   std::vector<PendingDestroy> pendingDestroy_;
   CoroutineScheduler coroutines_;

@@ -41,3 +41,30 @@ TEST(EngineExtension, MadeOnceAndDestroyedWithTheEngineAfterItsObjects) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(EngineSystems, AddedOrRemovedDuringAPassTakeEffectAfterIt) {
+  EngineFixture e;
+  std::vector<std::string> runs;
+  int passes = 0;
+  int self = 0;
+  self = e.engine().AddSystem(SystemPhase::Late, 10, "adder", [&] {
+    runs.push_back("adder");
+    if (++passes == 1) e.engine().AddSystem(SystemPhase::Late, 1, "early", [&] { runs.push_back("early"); });
+    if (passes == 2) e.engine().RemoveSystem(self);
+  });
+  e.engine().AddSystem(SystemPhase::Late, 20, "last", [&] { runs.push_back("last"); });
+  e.Frame();
+  EXPECT_EQ(runs, (std::vector<std::string>{"adder", "last"}));  // the new one did not push the adder to run again
+  runs.clear();
+  e.Frame();
+  EXPECT_EQ(runs, (std::vector<std::string>{"early", "adder", "last"}));
+  runs.clear();
+  e.Frame();
+  EXPECT_EQ(runs, (std::vector<std::string>{"early", "last"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
