@@ -1,12 +1,16 @@
 #include "core/app/Loading.h"
 
 #include "core/app/GameGlobalData.h"
+#include "core/app/StartupFailure.h"
+#include "core/app/TransitionScene.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/data/GameJson.h"
 #include "core/data/LanguageManager.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
+#include "engine/io/Resources.h"
+#include "engine/render/RenderSettings.h"
 #include "services/GamePrivacy.h"
 
 namespace {
@@ -40,7 +44,8 @@ void Loading::Awake() {
         [self] {
           if (self != nullptr) self->LoadConfigFinish();
         },
-        self->gameObject());
+        self->gameObject(),
+        [](const std::vector<std::string>& missing) { StartupFailure::Report("the configuration tables", missing); });
   });
 }
 
@@ -102,7 +107,10 @@ engine::Coroutine Loading::LoadScenes(std::string sceneName) {
 }
 
 void Loading::OnSceneLoaded(engine::Scene scene) {
-  if (isInit && !tempLoadSceneName.empty()) ApplicationFacade::Instance().SendNotification("LOAD_SCENE_FINISH");
+  // Another scene arriving first ("Transition" after a battle) is not the one waited for: a report
+  // for it would start a battle on a scene that is not there yet.
+  if (scene.name() != tempLoadSceneName && scene.path() != tempLoadSceneName) return;
+  if (isInit) ApplicationFacade::Instance().SendNotification("LOAD_SCENE_FINISH");
   tempLoadSceneName.clear();
   engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
 }
@@ -118,6 +126,31 @@ void Loading::LoadBattleScene() {
   SetActive(obj_loading2, true);
   SetActive(obj_loading1, false);
   SetActive(obj_privacy, false);
+}
+
+void Loading::ChangeScene(const std::string& loadSceneName, const std::string&) {
+  SetActive(obj_loading1, false);
+  SetActive(obj_loading2, true);
+  StartCoroutine(LoadScenes(loadSceneName));
+  engine::Resources::UnloadUnusedAssets();
+}
+
+void Loading::EndUnLoadScence(const std::string& unLoadSceneName) {
+  if (unLoadSceneName.empty()) return;
+  engine::Scene scene = engine::SceneManager::GetSceneByPath(unLoadSceneName);
+  if (!scene.IsValid()) scene = engine::SceneManager::GetSceneByName(unLoadSceneName);
+  if (scene.IsValid()) {
+    engine::SceneManager::UnloadSceneAsync(scene);
+  } else {
+    engine::Debug::LogError("卸载的场景为空");
+  }
+  engine::SceneManager::LoadSceneAsync(TransitionScene::kName);
+}
+
+void Loading::ResetAbientMode() {
+  engine::RenderSettings::ambientMode = engine::AmbientMode::Flat;
+  engine::RenderSettings::ambientLight = engine::Color(0.5647059f, 0.5647059f, 0.5647059f, 1);
+  engine::RenderSettings::reflectionIntensity = 0.5f;
 }
 
 void Loading::ShowConsentPanel() {

@@ -43,6 +43,13 @@ class Loading : public engine::Behaviour {
   void CloseFirstLoading();
   // The second panel for a battle load.
   void LoadBattleScene();
+  // Loads a battle's scene behind the second panel and lets go of assets nothing holds. The scene
+  // to leave is not used: the load replaces the loaded scenes.
+  void ChangeScene(const std::string& loadSceneName, const std::string& unLoadSceneName = {});
+  // Unloads the scene of that path or name (logged when there is none), then loads "Transition".
+  void EndUnLoadScence(const std::string& unLoadSceneName);
+  // The flat grey ambient light of the menu.
+  static void ResetAbientMode();
   // The privacy pages, from the settings screen. The loading object is hidden again once the page is
   // handed to the browser, so nothing is left covering the game.
   void MainShowPolicy();

@@ -62,4 +62,8 @@ std::shared_ptr<Asset> Resources::Load(std::string_view name) {
   return asset;
 }
 
+void Resources::UnloadUnusedAssets() {
+  std::erase_if(PerEngine<LoadedResources>::Get().assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace engine

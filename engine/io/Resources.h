@@ -30,6 +30,9 @@ class Resources {
     if (asset && !typed) Debug::LogError("Resources: " + std::string(name) + " is not of the kind asked for");
     return typed;
   }
+
+  // Forgets the loaded built-in assets nothing else holds; they load again on their next use.
+  static void UnloadUnusedAssets();
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "combat_screens/CombatScreenComponents.h"
 #include "core/app/BuiltinResources.h"
 #include "core/app/CoreComponents.h"
+#include "core/app/MainScene.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/mvc/Mediator.h"
@@ -106,14 +107,10 @@ class ScreenFixture : public engine::testing::EngineFixture {
 
  private:
   void BuildMainScene() {
-    gameManager = engine::GameObject::Create("GameManager");
-    engine::GameObject* rig = engine::GameObject::Create("UICamAndCanvas", gameManager->transform());
-    uiCamera = engine::GameObject::Create("UICamera", rig->transform())->AddComponent<engine::Camera>();
-    uiCamera->orthographic = true;
-    engine::GameObject* canvas = engine::GameObject::Create("MainCanvas", rig->transform());
-    canvas->AddComponent<engine::RectTransform>();
-    mainCanvas = canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
+    gameManager = MainScene::BuildObjects();
+    engine::Transform* rig = gameManager->transform()->Find("UICamAndCanvas");
+    uiCamera = rig->Find("UICamera")->GetComponent<engine::Camera>();
+    mainCanvas = rig->Find("MainCanvas")->GetComponent<engine::Canvas>();
   }
 
   int probes_ = 0;

@@ -28,6 +28,18 @@ TEST(Resources, LoadsARegisteredPayloadOncePerEngine) {
   EXPECT_NE(second, first);  // a new engine makes its own objects
 }
 
+TEST(Resources, UnloadingUnusedAssetsKeepsTheOnesStillHeld) {
+  EngineFixture e;
+  Resources::Register("Panel", "template", kPanel);
+  Resources::Register("Notes", "text", "hello");
+  auto held = Resources::Load<Template>("Panel");
+  std::weak_ptr<Asset> notes = Resources::Load("Notes");
+  Resources::UnloadUnusedAssets();
+  EXPECT_TRUE(notes.expired());
+  EXPECT_EQ(Resources::Load<Template>("Panel"), held);
+  EXPECT_NE(Resources::Load("Notes"), nullptr);  // made anew on its next use
+}
+
 TEST(Resources, UnknownNamesKindsAndBrokenPayloadsAreLoggedAndGiveNothing) {
   EngineFixture e;
   Resources::Register("Notes", "text", "hello");

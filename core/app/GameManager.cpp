@@ -1,0 +1,111 @@
+#include "core/app/GameManager.h"
+
+#include "combat/battle/GuidanceManager.h"
+#include "combat/battle/SkillManager.h"
+#include "combat/effects/EffectManager.h"
+#include "combat/scene/BulletHoleManager.h"
+#include "combat/scene/SceneController.h"
+#include "combat_screens/hurt/HurtTipManager.h"
+#include "combat_screens/rewards/FloatItemMgr.h"
+#include "core/app/DateUtil.h"
+#include "core/app/GameGlobalData.h"
+#include "core/app/TimeManager.h"
+#include "core/assets/AudioManager.h"
+#include "core/data/GameDataManager.h"
+#include "core/data/GamePrefsHelper.h"
+#include "core/data/LanguageManager.h"
+#include "core/data/LevelConfigManager.h"
+#include "core/framework/GameUtils.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "core/ui/GameExtensions.h"
+#include "core/ui/UIViewManager.h"
+#include "engine/core/Fields.h"
+#include "engine/platform/Application.h"
+#include "meta/freediamonds/GetDiamondsManager.h"
+#include "meta/levels/ChapterManager.h"
+#include "meta/wallet/CostManager.h"
+#include "meta/wallet/StrengthManager.h"
+#include "meta/weaponshop/WeaponShopManager.h"
+#include "services/AnalyzeManager.h"
+#include "services/AnalyzeSdk.h"
+#include "services/SDKManager.h"
+#include "services/SdkUtils.h"
+
+using MerrowGames::Framework::Fsm::FsmManager;
+
+void GameManager::Reflect(engine::Fields& fields) { fields("withOutSDK", withOutSDK); }
+
+void GameManager::Awake() {
+  engine::Object::DontDestroyOnLoad(gameObject());
+  _sdkMgr = std::make_unique<SDKManager>();
+  engine::Application::targetFrameRate = 60;
+  engine::Application::multiTouchEnabled = false;
+  MerrowGames::LanguageManager::Instance().Init();
+  InitAnalytics(withOutSDK);
+  GameDataManager& progress = GameDataManager::Instance();
+  progress.InitData();
+  ConnectAudio();
+  CostManager::Instance().Init();
+  UIViewManager::Instance().UIViewInit();
+  LevelConfigManager::Instance().Init();
+  _enemyFsmManager = std::make_unique<FsmManager>();
+  _playerFsmManager = std::make_unique<FsmManager>();
+  FloatItemMgr::Instance().Init();
+  SceneController::Instance().Init();
+  progress.LoadManager("StrengthManager", [] { StrengthManager::Instance().Init(); });
+  progress.LoadManager("ChapterManager", [] { ChapterManager::Instance().Init(); });
+  progress.LoadManager("GetDiamondsManager", [] { GetDiamondsManager::Instance().Init(); });
+  progress.LoadManager("WeaponShopManager", [] { WeaponShopManager::Instance().Init(); });
+  HurtTipManager::Instance().Init();
+  progress.LoadManager("GuidanceManager", [] { GuidanceManager::Instance().Init(); });
+  progress.LoadManager("SkillManager", [] { SkillManager::Instance().Init(); });
+  BulletHoleManager::Instance().Init();
+  EffectManager::Instance().Init();
+  CountLaunch();
+}
+
+void GameManager::Start() { ApplicationFacade::Instance().SendNotification("GAME_SIGNIN"); }
+
+void GameManager::Update() {
+  const float seconds = engine::Time::deltaTime;
+  const float realSeconds = engine::Time::unscaledDeltaTime;
+  if (_enemyFsmManager) _enemyFsmManager->Update(seconds, realSeconds);
+  if (_playerFsmManager) _playerFsmManager->Update(seconds, realSeconds);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) SaveGame();
+}
+
+void GameManager::OnApplicationQuit() { SaveGame(); }
+
+void GameManager::SaveGame() { GameDataManager::Instance().SaveData(); }
+
+void GameManager::ConnectAudio() {
+  AudioManager::Instance().BindSwitches({[] { return GameGlobalData::isSound; }, [] { return GameGlobalData::isMusic; }});
+  GameExtensions::SetButtonSoundPlayer(
+      [](const std::string& clip) { return AudioManager::Instance().PlaySpeciSoundFinishPlay(clip); });
+}
+
+void GameManager::InitAnalytics(bool withOutSDK) {
+  const SdkUtils& sdk = SdkUtils::Instance();
+  AnalyzeSdk::IsTestUm = sdk.GetUmTest();
+  AnalyzeSdk::IsDebugUm = withOutSDK ? false : sdk.GetUmDebug();
+  AnalyzeSdk::Instance().Init();
+}
+
+void GameManager::CountLaunch() {
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  if (prefs.GetFirstLogin()) {
+    prefs.SetFirstLogin(false);
+    AnalyzeManager::Instance().Register();
+  }
+  const double now = TimeManager::Instance().GetSystemTime();
+  const double stored = prefs.GetLoginTime();
+  if (std::abs(stored) >= 0.01 &&
+      DateUtil::Instance().IsSameDay(GameUtils::SecondToDateTime(now), GameUtils::SecondToDateTime(stored))) {
+    return;
+  }
+  prefs.SetLoginTime();
+  AnalyzeManager::Instance().Dau();
+}

@@ -1,0 +1,31 @@
+#include "core/app/MainScene.h"
+
+#include "core/app/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+engine::GameObject* MainScene::BuildObjects() {
+  engine::GameObject* gameManager = engine::GameObject::Create("GameManager");
+  engine::GameObject* rig = engine::GameObject::Create("UICamAndCanvas", gameManager->transform());
+  auto* uiCamera = engine::GameObject::Create("UICamera", rig->transform())->AddComponent<engine::Camera>();
+  uiCamera->orthographic = true;
+  engine::GameObject* canvas = engine::GameObject::Create("MainCanvas", rig->transform());
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>();
+  return gameManager;
+}
+
+void MainScene::Register() {
+  engine::SceneManager::RegisterScene(kName, kName, [](engine::Scene) {
+    // Built inactive, so the manager wakes with its children in place.
+    engine::GameObject* gameManager = BuildObjects();
+    gameManager->SetActive(false);
+    gameManager->AddComponent<GameManager>();
+    gameManager->SetActive(true);
+  });
+}

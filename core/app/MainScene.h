@@ -1,0 +1,18 @@
+#pragma once
+// The built-in scene "Main": the object "GameManager", which carries the whole
+// run's managers, with its interface camera and main canvas under
+// "UICamAndCanvas". The screens' layers are made under that canvas.
+
+namespace engine {
+class GameObject;
+}
+
+class MainScene {
+ public:
+  static constexpr const char* kName = "Main";
+
+  // Makes "Main" loadable; call once per engine.
+  static void Register();
+  // The scene's objects without the GameManager component (which starts the game when it wakes).
+  static engine::GameObject* BuildObjects();
+};
