@@ -1,0 +1,24 @@
+#pragma once
+// One gold bonus of the daily diamond shop; stored as "id:gold:status".
+
+#include <optional>
+#include <string>
+
+class ShopGoldRewardInfo {
+ public:
+  ShopGoldRewardInfo(int rewardId, int gold, int status) : rewardId(rewardId), gold(gold), status(status) {}
+
+  std::string GetInfo() const;
+  // The bonus of a stored "id:gold:status"; none when the text is not three whole numbers.
+  static std::optional<ShopGoldRewardInfo> SetInfo(const std::string& info);
+
+  int GetRewardId() const { return rewardId; }
+  int GetGold() const { return gold; }
+  int GetStatus() const { return status; }
+  void SetStatus(int value) { status = value; }
+
+ private:
+  int rewardId;  // the gold table's GoldRewardID
+  int gold;      // fixed when the day's list is built
+  int status;    // a ShopDiamondManager reward state
+};
