@@ -9,8 +9,7 @@
 
 #include "core/framework/fsm/FsmManager.h"
 #include "engine/core/Component.h"
-
-class SDKManager;
+#include "services/SDKManager.h"
 
 class GameManager : public engine::Behaviour {
  public:

@@ -1,8 +1,12 @@
 #include "app/HeadlessRun.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/app/GameGlobalData.h"
+#include "core/data/GamePrefsHelper.h"
 #include "engine/core/Debug.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
@@ -51,6 +55,41 @@ TEST_F(HeadlessRunTest, WithoutAnAnswerTheRunWaitsAtTheQuestion) {
   EXPECT_TRUE(log.Contains("waiting for an answer"));
   EXPECT_FALSE(GameGlobalData::InitAd);
   EXPECT_FALSE(log.Contains("[native]"));
+}
+
+TEST_F(HeadlessRunTest, TheStartUpReachesTheMenuAndClosesTheLoading) {
+  RunOptions options = Options(PrivacyAnswer::Accept);
+  options.frames = 60 * 8;
+  EXPECT_EQ(RunHeadless(options), 0);
+  for (const char* step : {"Privacy consent asked:", "Start-up: loading 33%", "Start-up: loading 100%",
+                           "Start-up: the main menu is shown", "Start-up: the loading screen is closed"}) {
+    EXPECT_TRUE(log.Contains(step)) << step;
+  }
+}
+
+// The program itself, in a process of its own; its exit status.
+int RunProgram(const std::string& arguments) {
+  const std::string command = std::string(SANDBAG_PROGRAM) + " --log-level error " + arguments + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HeadlessRunTest, TheProgressOfOneRunIsThereInTheNext) {
+  const std::string data = "--data " + folder.Path().string();
+  ASSERT_EQ(RunProgram(data + " --accept-privacy --seconds 6"), 0);
+  engine::KeyValueStore::ResetDefault();
+  engine::DataFolder::SetOverride(folder.Path());
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 100);
+  EXPECT_TRUE(engine::KeyValueStore::Default().HasKey("GameGold"));  // the quit path saved the wallet
+  GamePrefsHelper::Instance().SetGold(777);
+  ASSERT_TRUE(engine::KeyValueStore::Default().Save());
+  engine::KeyValueStore::ResetDefault();
+
+  ASSERT_EQ(RunProgram(data + " --seconds 6"), 0);  // consent is stored: no answer needed
+  engine::KeyValueStore::ResetDefault();
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 777);  // loaded, and saved again at quit
+  EXPECT_EQ(engine::KeyValueStore::Default().GetInt("FristLogin", 1), 0);
+  engine::DataFolder::SetOverride({});
 }
 
 }  // namespace
