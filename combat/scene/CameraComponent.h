@@ -1,0 +1,116 @@
+#pragma once
+// The component on the root of the battle camera rig, loaded once per run.
+// Below it: the look pivot, the recoil transform and the cameras (the first is
+// the battle's main camera). The same component placed on a level's area
+// object is that scene's camera tuning, copied into the rig when the scene is
+// read. The aiming itself joins it with the battle.
+
+#include <memory>
+#include <vector>
+
+#include "combat/scene/ShootSentivity.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+class CameraComponent : public engine::Behaviour {
+ public:
+  enum class CameraState { None = 0, Shoot = 1, Move = 2 };
+
+  // Side yaw offsets, base rotation, yaw and pitch limits and boss view of a scene's tuning.
+  void CopySceneParam(const CameraComponent& scene);
+  // Look sensitivity, clamped to [0, 1].
+  void SetSensitivity(float value);
+  // Neutral angles and offsets between battles; the main camera at fovMax.
+  void Reset();
+  // Target field of view clamped to [fovMin, fovMax]; `now` also sets the main camera's.
+  void SetCamFieldOfView(float value, bool now);
+  engine::Camera* MainCamera() const;
+  engine::Vector3 CoverOffset() const;
+
+  void Start() override;
+
+  void Reflect(engine::Fields& f) override {
+    f("RotateTran", RotateTran);
+    f("camRecoillTran", camRecoillTran);
+    f("cameras", cameras);
+    f("LeftCamerOffsetRotate", LeftCamerOffsetRotate);  // degrees of rig yaw with the player on the left
+    f("RightCamerOffsetRotate", RightCamerOffsetRotate);
+    f("initCamRota", initCamRota);
+    f("camOffset", camOffset);
+    f("LeftPos", LeftPos);
+    f("RightPos", RightPos);
+    f("leftShootPos", leftShootPos);
+    f("rightShootPos", rightShootPos);
+    f("deathOffset", deathOffset);
+    f("touchSpeed", touchSpeed);
+    f("sensitivity", sensitivity);
+    f("fovMin", fovMin);
+    f("fovMax", fovMax);
+    f("deviSpeed", deviSpeed);
+    f("playerSpeed", playerSpeed);
+    f("hideSpeed", hideSpeed);
+    f("RotaSpeed", RotaSpeed);
+    f("xLimit", xLimit);
+    f("yLimit", yLimit);
+    f("BossOffsetY", BossOffsetY);
+    f("BossCameraPosOffset", BossCameraPosOffset);
+  }
+
+  engine::Ref<engine::Transform> RotateTran;      // look pivot
+  engine::Ref<engine::Transform> camRecoillTran;  // sniper kick
+  std::vector<engine::Ref<engine::Camera>> cameras;
+
+  float LeftCamerOffsetRotate = 10;
+  float RightCamerOffsetRotate = -10;
+  engine::Vector3 initCamRota{0, 0, 0};  // Euler degrees
+  engine::Vector3 camOffset{-0.5f, 0.3f, -2};
+  float LeftPos = 0.8f;
+  float RightPos = 0.8f;
+  engine::Vector3 leftShootPos{-0.67f, 0.45f, -2};
+  engine::Vector3 rightShootPos{-0.67f, 0.45f, -2};
+  engine::Vector3 deathOffset{0, 0.3f, -6};
+  float touchSpeed = 42;
+  float sensitivity = 0.5f;
+  std::shared_ptr<ShootSentivity> sniperSensitivity = std::make_shared<ShootSentivity>();
+  float fovMin = 10;
+  float fovMax = 60;
+  float deviSpeed = 8;
+  float playerSpeed = 8;
+  float hideSpeed = 10;
+  float RotaSpeed = 0.35f;   // pivot turning factor per 1/60 s
+  float camOffsetSpeed = 1;  // degrees per second
+  engine::Vector2 xLimit{0, 0};  // yaw (lower, upper)
+  engine::Vector2 yLimit{0, 0};  // pitch (upper, lower)
+  float BossOffsetY = -12.5f;
+  engine::Vector3 BossCameraPosOffset{0, 0, 0};
+
+  // per gun
+  float lensMultiple = 0;
+  float OffsetFov = 0;
+  engine::Vector3 curRecoil{1, 1, 1};
+  float shootRecoilTime = 0.04f;
+  float StandTime = 0.333f;
+
+  // state
+  float x = 0;  // yaw requested by dragging, degrees
+  float y = 0;  // pitch, degrees (positive = down)
+  int Dir = 1;
+  float direction = 0.8f;
+  engine::Vector3 offset;
+  engine::Vector3 offset1;
+  engine::Vector3 targetPos;
+  float curSpeed = 0;
+  bool IsMove = false;
+  CameraState curCameraState = CameraState::None;
+  float fov = 60;
+  float targetOffset = 0;
+  bool isOnDrag = false;
+  bool tempIsAim = false;
+  float rayTickTime = 0;
+  float bossOffset_Y = 0;
+  engine::Vector3 _bossCameraPosOffset{0, 0, 0};
+  engine::Ref<engine::Transform> _tran;  // the player's body, once built
+};
