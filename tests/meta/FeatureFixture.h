@@ -1,7 +1,7 @@
 #pragma once
 // The daily features' managers over a fresh engine (stepped clock, seeded
 // Random, frames for timers), a fresh key-value store, empty feature tables
-// and one level whose first-win gold is `kLevelGold`. A probe records the
+// and unlocked levels each worth `kLevelGold` (one until a test reaches more). A probe records the
 // notifications a test names; the log is in `log`.
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "core/data/GameJson.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "meta/levels/LevelManager.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenFixture.h"
 #include "tests/core/StoreFixture.h"
@@ -20,19 +21,25 @@ class FeatureFixture : public ::testing::Test {
  protected:
   static constexpr int kLevelGold = 1000;
 
-  FeatureFixture() {
-    ClearTables();
-    LevelConfigStruct level;
-    level.ID = level.LevelID = 1;
-    GameJson::LevelConfigJson.push_back(level);
-    LvRewardStruct reward;
-    reward.ID = 1;
-    reward.FirstWinGold = kLevelGold;
-    GameJson::LvRewardConfigJson.push_back(reward);
-  }
+  FeatureFixture() { ReachLevel(1); }
   ~FeatureFixture() override {
     if (probe_) ApplicationFacade::Instance().RemoveMediator(probe_->MediatorName());
     ClearTables();
+  }
+
+  // Levels 1..lv in the tables, each worth kLevelGold, with lv the newest unlocked one.
+  static void ReachLevel(int lv) {
+    ClearTables();
+    for (int n = 1; n <= lv; ++n) {
+      LevelConfigStruct level;
+      level.ID = level.LevelID = n;
+      GameJson::LevelConfigJson.push_back(level);
+      LvRewardStruct reward;
+      reward.ID = n;
+      reward.FirstWinGold = kLevelGold;
+      GameJson::LvRewardConfigJson.push_back(reward);
+    }
+    LevelManager::Instance().LV = lv;
   }
 
   // Records every notification of `names` from now on.
