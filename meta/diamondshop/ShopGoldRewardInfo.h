@@ -1,16 +1,14 @@
 #pragma once
 // One gold bonus of the daily diamond shop; stored as "id:gold:status".
 
-#include <optional>
 #include <string>
 
 class ShopGoldRewardInfo {
  public:
   ShopGoldRewardInfo(int rewardId, int gold, int status) : rewardId(rewardId), gold(gold), status(status) {}
 
+  // "id:gold:status", the stored form.
   std::string GetInfo() const;
-  // The bonus of a stored "id:gold:status"; none when the text is not three whole numbers.
-  static std::optional<ShopGoldRewardInfo> SetInfo(const std::string& info);
 
   int GetRewardId() const { return rewardId; }
   int GetGold() const { return gold; }
