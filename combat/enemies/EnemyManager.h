@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combat/enemies/EnemyData.h"
+#include "core/assets/AssetBundleInfo.h"
 #include "core/data/records/EnemyConfigStruct.h"
 #include "core/framework/Singleton.h"
 #include "core/framework/Timer.h"
@@ -112,14 +113,14 @@ class EnemyManager : public Singleton<EnemyManager> {
   friend class Singleton<EnemyManager>;
   EnemyManager() = default;
 
-  void ReceiveEnemyTemplate(const std::string& name, engine::GameObject* copy);
-  void LoadSharedTemplates();
-  void ReceiveSharedTemplate(const std::string& path, engine::GameObject* copy);
+  void LoadSharedTemplates(int round);
   void SharedTemplatesLoaded();
   void SendEnemyCount();
   // An inactive copy of a delivered template under scene layer 85; none for a missing one (logged).
-  engine::GameObject* PlaceCopy(const std::string& path, engine::GameObject* copy);
+  engine::GameObject* PlaceCopy(const std::string& path, const std::shared_ptr<Game::ABSystem::AssetBundleInfo>& info);
 
-  int _sharedDelivered = 0;
+  // A missing template counts as answered, so the battle still loads without it.
+  int _enemyTemplatesAnswered = 0;
+  int _sharedTemplatesAnswered = 0;
   int _loadRound = 0;  // deliveries of an earlier battle's loading are dropped
 };
