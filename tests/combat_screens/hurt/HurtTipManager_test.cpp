@@ -121,4 +121,13 @@ TEST_F(HurtArrows, ASixthAttackerAtOnceGetsANewArrowThatIsKept) {
   EXPECT_EQ(manager().list.size(), 6u);
 }
 
+TEST(HurtArrowsUnset, AHitBeforeTheTemplateOrTheHudIsHarmless) {
+  BattleOverlayFixture s;
+  HurtTipManager::Instance().ShowHurtTip("1");
+  HurtTipManager::Instance().CreateObj(s.overlayParent);
+  HurtTipManager::Instance().RecycleHurtTip("1");
+  EXPECT_TRUE(HurtTipManager::Instance().list.empty());
+  EXPECT_TRUE(HurtTipManager::Instance().curUseDic.empty());
+}
+
 }  // namespace

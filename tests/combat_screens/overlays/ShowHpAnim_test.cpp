@@ -71,4 +71,16 @@ TEST_F(DamageNumber, StartsAtTheHitsViewportPointAndHopsUpToTheSideAndBack) {
   EXPECT_GT(std::abs(top.x - 0.25f), 0);
 }
 
+TEST_F(DamageNumber, AStraightFlightFadesTheTextAndReturnsTheNumberAfterTwoFlyTimes) {
+  ShowHpManager::Instance().ShowTxtHp(7, engine::Vector3(0, 0, 10), false);
+  ShowHpAnim* number = ShowHpManager::Instance().showHpAnims.back().get();
+  number->StopAnimations();
+  number->Move(90, 100, engine::Vector3::zero);
+  s.Run(0.17f);
+  EXPECT_NEAR(number->transform()->localPosition().x, -100, 1);  // 90 degrees turns up to the left
+  s.Run(0.19f);
+  EXPECT_NEAR(number->txt_hp->color().a, 0.3f, 0.01f);
+  EXPECT_TRUE(ShowHpManager::Instance().showHpAnims.empty());
+}
+
 }  // namespace

@@ -52,7 +52,9 @@ class Overlays : public ::testing::Test {
 };
 
 TEST_F(Overlays, EachTemplateFillsItsPoolWithParkedActiveCopiesUnderTheParent) {
+  s.log.Clear();
   HandOverTemplates();
+  EXPECT_EQ(s.log.Count(engine::LogLevel::Warning), 0) << "a template names a field or object it lacks";
   struct Case {
     const char* kind;
     int idle;
@@ -201,6 +203,21 @@ TEST_F(Overlays, AnElementWhoseAnchorWasDestroyedGoesBackToThePool) {
   EXPECT_EQ(manager().enemyHurtWarning.pool.IdleCount(), 3);
   EXPECT_TRUE(Parked(*warning));
   EXPECT_TRUE(warning->CDTimer->isCancelled());
+}
+
+TEST_F(Overlays, BeforeAnyTemplateArrivesEveryOperationIsHarmless) {
+  s.log.Clear();
+  Transform* enemy = s.Anchor(0.5f, 0.5f);
+  manager().ShowTxtHp(10, enemy->position(), true);
+  manager().ShowSlider(enemy, 1, 2);
+  manager().ShowAttackWanning(enemy, 1, HurtWarningType::Missile);
+  manager().ShowPlayerSlider(enemy, 1, 2, true);
+  manager().ShowNoBodyTips(enemy);
+  manager().Update(BattleOverlayFixture::kFrame);
+  EXPECT_TRUE(manager().showHpAnims.empty());
+  EXPECT_TRUE(manager().enemyHpSlider.Empty());
+  EXPECT_TRUE(manager().playerHpSlider.Empty());
+  EXPECT_EQ(s.log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(Overlays, ResetAllWithNothingCreatedIsHarmless) {
