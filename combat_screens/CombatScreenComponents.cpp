@@ -1,20 +1,21 @@
 #include "combat_screens/CombatScreenComponents.h"
 
-#include "combat/effects/EffectBehaviour.h"
-#include "combat/player/GunEnity.h"
-#include "combat/player/PlayerEnity.h"
-#include "combat/player/PlayerHand.h"
-#include "combat/scene/BulletHole.h"
-#include "combat/scene/CameraComponent.h"
-#include "combat/scene/SceneMarkers.h"
-#include "combat/scene/UiPoint.h"
 #include "combat_screens/continue/ContinueViewComponent.h"
 #include "combat_screens/continue/CountDownComponent.h"
 #include "combat_screens/guidance/GuidanceViewComponent.h"
 #include "combat_screens/hud/BattleViewComponent.h"
+#include "combat_screens/hurt/HurtTipComponent.h"
 #include "combat_screens/loadad/LoadAdViewComponent.h"
+#include "combat_screens/overlays/ShowHpAnim.h"
+#include "combat_screens/overlays/ShowHpSlider.h"
+#include "combat_screens/overlays/ShowHurtWarning.h"
 #include "combat_screens/pause/PauseViewComponent.h"
 #include "combat_screens/result/ResultViewComponent.h"
+#include "combat_screens/rewards/FloatBattleGold.h"
+#include "combat_screens/rewards/FloatDiamond.h"
+#include "combat_screens/rewards/FloatGetFirst.h"
+#include "combat_screens/rewards/FloatGold.h"
+#include "combat_screens/rewards/FloatStrength.h"
 #include "combat_screens/skill/SkillViewComponent.h"
 #include "combat_screens/tryuse/TryUseViewComponent.h"
 #include "engine/core/Registry.h"
@@ -30,16 +31,13 @@ void RegisterCombatScreenComponents() {
   ComponentRegistry::Register<ResultViewComponent>("ResultViewComponent");
   ComponentRegistry::Register<SkillViewComponent>("SkillViewComponent");
   ComponentRegistry::Register<TryUseViewComponent>("TryUseViewComponent");
-  // The battle's templates and scene markers.
-  ComponentRegistry::Register<PlayerEnity>("PlayerEnity");
-  ComponentRegistry::Register<PlayerHand>("PlayerHand");
-  ComponentRegistry::Register<GunEnity>("GunEnity");
-  ComponentRegistry::Register<PlayerStartPoint>("PlayerStartPoint");
-  ComponentRegistry::Register<PlayerHidePoint>("PlayerHidePoint");
-  ComponentRegistry::Register<EnemyStartPoint>("EnemyStartPoint");
-  ComponentRegistry::Register<EnemyHidePoint>("EnemyHidePoint");
-  ComponentRegistry::Register<CameraComponent>("CameraComponent");
-  ComponentRegistry::Register<BulletHole>("BulletHole");
-  ComponentRegistry::Register<UiPoint>("UiPoint");
-  ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
+  ComponentRegistry::Register<ShowHpAnim>("ShowHpAnim");
+  ComponentRegistry::Register<ShowHpSlider>("ShowHpSlider");
+  ComponentRegistry::Register<ShowHurtWarning>("ShowHurtWarning");
+  ComponentRegistry::Register<HurtTipComponent>("HurtTipComponent");
+  ComponentRegistry::Register<FloatGold>("FloatGold");
+  ComponentRegistry::Register<FloatDiamond>("FloatDiamond");
+  ComponentRegistry::Register<FloatStrength>("FloatStrength");
+  ComponentRegistry::Register<FloatGetFirst>("FloatGetFirst");
+  ComponentRegistry::Register<FloatBattleGold>("FloatBattleGold");
 }

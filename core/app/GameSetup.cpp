@@ -1,5 +1,6 @@
 #include "core/app/GameSetup.h"
 
+#include "combat/CombatComponents.h"
 #include "combat_screens/CombatScreenComponents.h"
 #include "core/app/BuiltinResources.h"
 #include "core/app/CoreComponents.h"
@@ -10,6 +11,7 @@
 
 void RegisterGame() {
   RegisterCoreComponents();
+  RegisterCombatComponents();
   RegisterCombatScreenComponents();
   RegisterMetaComponents();
   RegisterBuiltinResources();

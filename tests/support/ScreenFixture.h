@@ -1,8 +1,7 @@
 #pragma once
 // The screen registry over the built package: a fresh engine, the objects of
 // the scene "Main" the registry looks up (GameManager/UICamAndCanvas with its
-// UI camera and main canvas), every game component type and built-in
-// resource registered, the asset-bundle manager started, then UIViewInit.
+// UI camera and main canvas), every game type registered, the asset-bundle manager started, then UIViewInit.
 // A probe mediator counts the notifications a test names.
 //
 //   ScreenFixture s;
@@ -18,9 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat_screens/CombatScreenComponents.h"
-#include "core/app/BuiltinResources.h"
-#include "core/app/CoreComponents.h"
+#include "core/app/GameSetup.h"
 #include "core/app/MainScene.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/mvc/ApplicationFacade.h"
@@ -31,7 +28,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/MetaComponents.h"
 #include "support/EngineFixture.h"
 
 namespace screens::testing {
@@ -67,10 +63,7 @@ class ProbeMediator : public Mvc::Patterns::Mediator {
 class ScreenFixture : public engine::testing::EngineFixture {
  public:
   explicit ScreenFixture(bool initViews = true) {
-    RegisterCoreComponents();
-    RegisterCombatScreenComponents();
-    RegisterMetaComponents();
-    RegisterBuiltinResources();
+    RegisterGame();
     BuildMainScene();
     bool ready = false;
     Game::ABSystem::AssetBundleManager::Instance()->Init([&] { ready = true; });
