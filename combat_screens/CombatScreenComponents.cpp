@@ -1,5 +1,13 @@
 #include "combat_screens/CombatScreenComponents.h"
 
+#include "combat/effects/EffectBehaviour.h"
+#include "combat/player/GunEnity.h"
+#include "combat/player/PlayerEnity.h"
+#include "combat/player/PlayerHand.h"
+#include "combat/scene/BulletHole.h"
+#include "combat/scene/CameraComponent.h"
+#include "combat/scene/SceneMarkers.h"
+#include "combat/scene/UiPoint.h"
 #include "combat_screens/continue/ContinueViewComponent.h"
 #include "combat_screens/continue/CountDownComponent.h"
 #include "combat_screens/guidance/GuidanceViewComponent.h"
@@ -22,4 +30,16 @@ void RegisterCombatScreenComponents() {
   ComponentRegistry::Register<ResultViewComponent>("ResultViewComponent");
   ComponentRegistry::Register<SkillViewComponent>("SkillViewComponent");
   ComponentRegistry::Register<TryUseViewComponent>("TryUseViewComponent");
+  // The battle's templates and scene markers.
+  ComponentRegistry::Register<PlayerEnity>("PlayerEnity");
+  ComponentRegistry::Register<PlayerHand>("PlayerHand");
+  ComponentRegistry::Register<GunEnity>("GunEnity");
+  ComponentRegistry::Register<PlayerStartPoint>("PlayerStartPoint");
+  ComponentRegistry::Register<PlayerHidePoint>("PlayerHidePoint");
+  ComponentRegistry::Register<EnemyStartPoint>("EnemyStartPoint");
+  ComponentRegistry::Register<EnemyHidePoint>("EnemyHidePoint");
+  ComponentRegistry::Register<CameraComponent>("CameraComponent");
+  ComponentRegistry::Register<BulletHole>("BulletHole");
+  ComponentRegistry::Register<UiPoint>("UiPoint");
+  ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
 }

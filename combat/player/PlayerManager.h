@@ -9,6 +9,7 @@
 // hand, main gun, second gun. A gun of the battle that is missing from the gun
 // table, or a template that does not arrive, is logged and ends the chain.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class PlayerManager : public Singleton<PlayerManager> {
   void CreatePlayer();
   // Swaps the gun in hand with the other one.
   void ChangeGunModel();
+  // A gun model on its body bone (gunInitRot, gunInitPos, gunInitScale); the row goes into the gun.
+  void SetGunTranOrgin(const GunConfigStruct& gunData, GunEnity& gun) const;
+  // A gun model in the first-person hand (gunShootRot1, gunShootPos1, gunShootScale1).
+  void SetShootGunTranOrgin(const GunConfigStruct& gunData, GunEnity& gun) const;
   void ShowHandActive(bool isShow);
   void DestroyAll();
 
@@ -88,6 +93,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   friend class Singleton<PlayerManager>;
   PlayerManager() = default;
 
+  // Loads and copies a template for the construction numbered `build`; a teardown or a newer
+  // construction in between drops the answer.
+  void LoadTemplate(const std::string& asset, int build, bool shown, std::function<void(engine::GameObject*)> next);
   void OnBodyLoaded(engine::GameObject* body);
   void OnShadowLoaded(engine::GameObject* shadow);
   void OnHandLoaded(engine::GameObject* hand);
@@ -96,6 +104,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   void CreateGunFinish();
   // The row of a battle gun, or null with "[CreateGun] Config Is Error" + id.
   const GunConfigStruct* BattleGunRow(int gunId) const;
-  void PlaceOnBone(const GunConfigStruct& gunData, GunEnity& gun, engine::Transform* bone) const;
-  void SetShootGunTranOrgin(const GunConfigStruct& gunData, GunEnity& gun) const;
+  GunEnity* TakeGun(engine::GameObject* copy, const GunConfigStruct& row) const;
+
+  int _build = 0;  // numbers the constructions; DestroyAll starts a new number
 };

@@ -27,6 +27,8 @@ class CameraComponent : public engine::Behaviour {
   void Reset();
   // Target field of view clamped to [fovMin, fovMax]; `now` also sets the main camera's.
   void SetCamFieldOfView(float value, bool now);
+  // The gun's scope lens (degrees), scope kick (degrees) and kick time (seconds).
+  void SwitchGun(float lens, float recoil, float recoilTime);
   engine::Camera* MainCamera() const;
   engine::Vector3 CoverOffset() const;
 
@@ -80,8 +82,8 @@ class CameraComponent : public engine::Behaviour {
   float deviSpeed = 8;
   float playerSpeed = 8;
   float hideSpeed = 10;
-  float RotaSpeed = 0.35f;   // pivot turning factor per 1/60 s
-  float camOffsetSpeed = 1;  // degrees per second
+  float RotaSpeed = 0.35f;       // pivot turning factor per 1/60 s
+  float camOffsetSpeed = 1;      // degrees per second
   engine::Vector2 xLimit{0, 0};  // yaw (lower, upper)
   engine::Vector2 yLimit{0, 0};  // pitch (upper, lower)
   float BossOffsetY = -12.5f;

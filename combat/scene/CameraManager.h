@@ -60,6 +60,8 @@ class CameraManager : public Singleton<CameraManager> {
   void LoadSensitivity();
   void BuildMasks();
   void NormalView();
+  // Drops a pending mask switch, normal mask, hand hidden.
+  void LeaveShootView();
 
   bool _sensitivityRead = false;
 };

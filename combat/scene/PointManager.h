@@ -25,7 +25,7 @@ class PointManager : public Singleton<PointManager> {
   void ResetAll();
 
   engine::Ref<engine::Transform> parent;
-  std::deque<engine::Ref<UiPoint>> _flyCoinQueue;  // free markers
+  std::deque<engine::Ref<UiPoint>> _flyCoinQueue;                // free markers
   std::map<std::string, engine::Ref<UiPoint>> noRenderingEnemy;  // in use, by enemy instance id
 
  private:

@@ -33,9 +33,9 @@ class EnemyStartPoint : public engine::Behaviour {
 
 class EnemyHidePoint : public engine::Behaviour {
  public:
-  bool hasEnemy = false;     // taken by an enemy
+  bool hasEnemy = false;  // taken by an enemy
   EnemyType enemyType = EnemyType::Bottom;
-  bool hasWalkLook = false;  // already a patrol partner
+  bool hasWalkLook = false;                              // already a patrol partner
   std::vector<engine::Ref<engine::Transform>> bossPath;  // the boss's flight points
 
   void Reflect(engine::Fields& f) override {

@@ -1,0 +1,158 @@
+#include "combat/scene/CameraManager.h"
+
+#include "combat/player/PlayerManager.h"
+#include "core/app/GameGlobalData.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/data/GameJson.h"
+#include "core/data/GamePrefsHelper.h"
+#include "core/data/GunBaseConfigData.h"
+#include "core/framework/KestleExtensions.h"
+#include "core/framework/PluginExtensions.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "core/ui/UIViewManager.h"
+#include "engine/core/Debug.h"
+#include "engine/physics/LayerMask.h"
+
+namespace {
+
+constexpr int kSniper = 2;
+constexpr float kDeathPitch = 15;  // degrees down onto the fallen player
+
+}  // namespace
+
+void CameraManager::Init() {
+  LoadSensitivity();
+  if (cameraComponent) {
+    // The rig lives for the run; a second request only reports it ready again.
+    LoadCameraFinish();
+  } else {
+    Game::ABSystem::AssetBundleManager::Instance()->Load(
+        path, [this](std::shared_ptr<Game::ABSystem::AssetBundleInfo> info) {
+          engine::GameObject* rig = info ? info->Instantiate(true) : nullptr;
+          if (!rig) {
+            engine::Debug::LogError("Camera rig did not load: " + path);
+            return;
+          }
+          OnRigLoaded(rig);
+        });
+  }
+  PluginExtensions::CancelGracefully(MaskTimer);
+  IsShootCamera = false;
+  PlayerManager::Instance().ShowHandActive(false);
+}
+
+void CameraManager::OnRigLoaded(engine::GameObject* rig) {
+  auto* component = rig->GetComponent<CameraComponent>();
+  if (!component) {
+    engine::Debug::LogError("Camera rig " + path + " has no CameraComponent");
+    engine::Object::Destroy(rig);
+    return;
+  }
+  rig->transform()->SetParent(UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_70), false);
+  KestleExtensions::SetTransformOrigin(rig->transform());
+  cameraComponent = component;
+  LoadCameraFinish();
+}
+
+void CameraManager::LoadCameraFinish() {
+  gunShootSensitivity.clear();
+  const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  for (const GunConfigStruct& row : GameJson::GunConfigJson) {
+    if (row.ShootType != kSniper) continue;
+    gunShootSensitivity.try_emplace(
+        row.GunID, std::make_shared<ShootSentivity>(
+                       ShootSentivity{prefs.GetSniperSensitivity(row.GunID), static_cast<float>(row.Sensitivity)}));
+  }
+  if (cameraComponent) cameraComponent->SetSensitivity(curSensitivity);
+  ApplicationFacade::Instance().SendNotification("LOAD_CAMERA_FINISH");
+  BuildMasks();
+  MainCamera = cameraComponent ? cameraComponent->MainCamera() : nullptr;
+  NormalView();
+}
+
+void CameraManager::LoadSensitivity() {
+  if (_sensitivityRead) return;
+  curSensitivity = GamePrefsHelper::Instance().GetSensitivity();
+  _sensitivityRead = true;
+}
+
+void CameraManager::BuildMasks() {
+  noramlLayerMask = engine::LayerMask::GetMask({"Default", "TransparentFX", "Ignore RayCast", "Water", "Bullet", "Obs",
+                                                "Enemy", "Plane", "Bomb", "BattleGold", "Player", "BattleGun"});
+  // The player's body and third-person gun are not drawn while popped out.
+  shootLayerMask = engine::LayerMask::GetMask(
+      {"Default", "TransparentFX", "Ignore RayCast", "Water", "Bullet", "Obs", "Enemy", "Plane", "Bomb", "BattleGold"});
+}
+
+void CameraManager::NormalView() {
+  if (MainCamera) MainCamera->cullingMask = noramlLayerMask;
+}
+
+float CameraManager::GetSensitivity() {
+  if (cameraComponent) return cameraComponent->sensitivity;
+  LoadSensitivity();
+  return curSensitivity;
+}
+
+void CameraManager::SetSensitivity(float value) {
+  curSensitivity = engine::Mathf::Clamp01(value);
+  _sensitivityRead = true;  // the player's choice now stands for the stored value
+  if (cameraComponent) cameraComponent->SetSensitivity(curSensitivity);
+}
+
+std::shared_ptr<ShootSentivity> CameraManager::GetSniperSensitivity() {
+  auto found = gunShootSensitivity.find(PlayerManager::Instance().playerData.GetSecondId());
+  return found != gunShootSensitivity.end() ? found->second : std::make_shared<ShootSentivity>();
+}
+
+void CameraManager::SetSniperSensitivity(float value) {
+  auto found = gunShootSensitivity.find(PlayerManager::Instance().playerData.GetSecondId());
+  if (found != gunShootSensitivity.end()) found->second->settingSentivity = value;
+}
+
+void CameraManager::Save() {
+  // Nothing read yet means nothing to save: the stored values stand.
+  if (!_sensitivityRead) return;
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  prefs.SetSensitivity(curSensitivity);
+  for (const auto& [gunId, record] : gunShootSensitivity) prefs.SetSniperSensitivity(gunId, record->settingSentivity);
+}
+
+void CameraManager::SetSceneCameraParam(const CameraComponent& scene) {
+  if (cameraComponent) cameraComponent->CopySceneParam(scene);
+}
+
+void CameraManager::LeaveShootView() {
+  PluginExtensions::CancelGracefully(MaskTimer);
+  NormalView();
+  PlayerManager::Instance().ShowHandActive(false);
+  IsShootCamera = false;
+}
+
+void CameraManager::HideCamera() { LeaveShootView(); }
+
+void CameraManager::DeathCamera() {
+  LeaveShootView();
+  if (!cameraComponent) return;
+  cameraComponent->y = kDeathPitch;
+  cameraComponent->SetCamFieldOfView(cameraComponent->fovMax, true);
+  cameraComponent->offset1 = cameraComponent->deathOffset;
+}
+
+void CameraManager::SwitchGun(const GunConfigStruct& gun) {
+  if (cameraComponent) {
+    cameraComponent->SwitchGun(static_cast<float>(gun.SniperLens), static_cast<float>(gun.Recoil),
+                               static_cast<float>(gun.RecoilTime));
+    cameraComponent->sniperSensitivity = GetSniperSensitivity();
+  }
+  ApplicationFacade::Instance().SendNotification(
+      "BATTLE_VIEW_CHANGEGUN",
+      std::vector<engine::Value>{gun.ShootType == kSniper, GunBaseConfigData::Instance().GetShootTime(gun),
+                                 static_cast<float>(gun.SniperLensShow)});
+}
+
+bool CameraManager::GetIsDrag() const { return cameraComponent && cameraComponent->isOnDrag; }
+
+void CameraManager::CameraReset() {
+  if (cameraComponent) cameraComponent->Reset();
+}

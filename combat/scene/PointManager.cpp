@@ -1,0 +1,57 @@
+#include "combat/scene/PointManager.h"
+
+#include "core/framework/KestleExtensions.h"
+#include "engine/core/Debug.h"
+
+void PointManager::SetEnemyFllow(engine::GameObject* markerTemplate) {
+  rendererComponent = markerTemplate;
+  for (int i = 0; i < InitCount; ++i) {
+    if (UiPoint* marker = GetTran()) _flyCoinQueue.emplace_back(marker);
+  }
+}
+
+UiPoint* PointManager::GetTran() {
+  if (!rendererComponent) {
+    engine::Debug::LogError("Off-screen marker requested before the marker template has loaded");
+    return nullptr;
+  }
+  engine::GameObject* copy = engine::Object::Instantiate(rendererComponent.get(), parent.get());
+  auto* marker = copy->GetComponent<UiPoint>();
+  if (!marker) {
+    engine::Debug::LogError("The marker template " + rendererComponent->name() + " has no UiPoint");
+    engine::Object::Destroy(copy);
+    return nullptr;
+  }
+  KestleExtensions::SetTransformOrigin(copy->transform());
+  copy->SetActive(false);
+  return marker;
+}
+
+void PointManager::Show(const std::string& enemyId) {
+  if (noRenderingEnemy.contains(enemyId)) return;
+  UiPoint* marker = nullptr;
+  while (!marker && !_flyCoinQueue.empty()) {
+    marker = _flyCoinQueue.front().get();
+    _flyCoinQueue.pop_front();
+  }
+  if (!marker) marker = GetTran();
+  if (marker) noRenderingEnemy.emplace(enemyId, marker);
+}
+
+void PointManager::Free(UiPoint* marker) {
+  if (!marker) return;
+  marker->gameObject()->SetActive(false);
+  _flyCoinQueue.emplace_back(marker);
+}
+
+void PointManager::Recycle(const std::string& enemyId) {
+  auto found = noRenderingEnemy.find(enemyId);
+  if (found == noRenderingEnemy.end()) return;
+  Free(found->second.get());
+  noRenderingEnemy.erase(found);
+}
+
+void PointManager::ResetAll() {
+  for (const auto& [enemyId, marker] : noRenderingEnemy) Free(marker.get());
+  noRenderingEnemy.clear();
+}

@@ -1,0 +1,28 @@
+#include "combat/scene/SceneData.h"
+
+#include "combat/scene/CameraComponent.h"
+#include "combat/scene/CameraManager.h"
+
+namespace {
+
+// Every active marker of kind T below the area, in hierarchy order, into the list of its position type.
+template <class T>
+void GroupByType(engine::GameObject& area, std::map<EnemyType, std::vector<engine::Ref<T>>>& byType) {
+  for (T* point : area.GetComponentsInChildren<T>()) byType[point->enemyType].emplace_back(point);
+}
+
+}  // namespace
+
+void SceneData::Init(engine::GameObject& area) {
+  CurSceneAreaData = SceneAreaData();
+  if (auto* tuning = area.GetComponentInChildren<CameraComponent>(true)) {
+    CameraManager::Instance().SetSceneCameraParam(*tuning);
+    engine::Object::Destroy(tuning->gameObject());
+  }
+  CurSceneAreaData.playerStartPoint = area.GetComponentInChildren<PlayerStartPoint>();
+  for (PlayerHidePoint* point : area.GetComponentsInChildren<PlayerHidePoint>()) {
+    CurSceneAreaData.playerHidetPointsList.emplace_back(point);
+  }
+  GroupByType(area, CurSceneAreaData.enemyStartPointsDic);
+  GroupByType(area, CurSceneAreaData.enemyHidetPointsDic);
+}
