@@ -1,0 +1,65 @@
+#pragma once
+// Which guns the player owns, each gun's shop terms, the guns given for
+// passed levels, and the preview stage on which screens show a gun model.
+// Ownership is one lock value per gun, "weaponLock" + id: 0 owned, any other
+// value locked; a gun never stored takes its table `Unlock`.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/assets/SpriteResComponent.h"
+#include "core/data/records/GunShopConfigStruct.h"
+#include "core/framework/Singleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+
+class WeaponShopManager : public Singleton<WeaponShopManager> {
+ public:
+  static constexpr int kFallbackShopId = 3;
+  static constexpr int kGetByLevel = 1;
+
+  // Reads every gun's lock value, indexes the shop rows by gun id and requests
+  // the preview stage and the gun icon set.
+  void Init();
+  bool IsUnlock(int id) const;
+  // Owned from now on; stored at the next save.
+  void SetWeaponUnlock(int id);
+  // The gun's shop terms; a gun the shop table lacks is logged and gets gun 3's.
+  const GunShopConfigStruct& GetGunShopConfig(int id) const;
+  // Whether the weapon shop is open and some locked gun is affordable.
+  bool IsEnoughMoney() const;
+  // Gives every level-reward gun whose level is below the unlocked level and that is still locked.
+  void PassLevelUnlockWeapon();
+  // The owned gun ids in table order, each followed by a comma.
+  std::string PrintUnlockWeaponList() const;
+  std::vector<int> unlockWeaponList() const;
+  // Writes every gun's lock value; nothing before Init has run.
+  void Save();
+  // Hides the model shown and shows the model of `id`, where they exist.
+  void ShowObj(int id);
+  // The icon of that gun name; empty before the icon set has arrived.
+  std::shared_ptr<engine::Texture> GetTexture(const std::string& gunName) const;
+
+  const std::string path = "Assets.Project.Prefabs.ShowMeshCamera.ShowMeshCamera.prefab";
+  const std::string spritePath = "Assets.Project.Prefabs.Sprites.WeaponSpritesComponent.prefab";
+  engine::Ref<engine::Transform> obsParent;     // rifle models
+  engine::Ref<engine::Transform> sniperParent;  // sniper models
+  std::map<int, engine::Ref<engine::GameObject>> gunDic;
+  int curId = 0;
+  std::vector<std::pair<int, int>> gunIsUnlockDic;  // gun id, lock value, in table order
+  engine::Ref<SpriteResComponent> spriteResComponent;
+  std::map<int, GunShopConfigStruct> gunShopConfigDic;
+
+ private:
+  friend class Singleton<WeaponShopManager>;
+  WeaponShopManager() = default;
+
+  void LoadLocks();
+  void LoadParentFinish(engine::GameObject* stage);
+  int* LockOf(int id);
+
+  bool _loaded = false;
+};

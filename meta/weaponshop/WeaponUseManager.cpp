@@ -1,0 +1,132 @@
+#include "meta/weaponshop/WeaponUseManager.h"
+
+#include <string>
+
+#include "core/data/GameJson.h"
+#include "core/data/GamePrefsHelper.h"
+#include "core/data/LevelConfigManager.h"
+#include "engine/core/Random.h"
+#include "meta/levels/LevelManager.h"
+#include "meta/levels/LevelOpenFuncManager.h"
+#include "meta/weaponshop/WeaponShopManager.h"
+#include "services/AnalyzeBaseData.h"
+#include "services/RemoteConfigManager.h"
+
+void WeaponUseManager::Init() {
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  showMainWeaponUseTimes = prefs.GetShowMainWeaponUseTimes();
+  showBattleWeaponUseTimes = prefs.GetShowBattleWeaponUseTimes();
+  totalMainWeaponUseTimes = prefs.GetTotalMainWeaponUseTimes();
+  totalBattleWeaponUseTimes = prefs.GetTotalBattleWeaponUseTimes();
+  curUseWeaponId = prefs.GetCurUseWeaponId();
+  useWeaponIndex = prefs.GetUseWeaponIndex();
+  Submachine.clear();
+  SubmachineGunId.clear();
+  Sniper.clear();
+  SniperId.clear();
+  for (const GunUseConfigStruct& row : GameJson::GunUseConfigJson) {
+    bool rifle = row.ShootType == 1;
+    (rifle ? Submachine : Sniper).push_back(row.UseRate);
+    (rifle ? SubmachineGunId : SniperId).push_back(row.GunID);
+  }
+  _loaded = true;
+}
+
+void WeaponUseManager::SaveDB() {
+  if (!_loaded) return;
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  prefs.SetShowMainWeaponUseTimes(showMainWeaponUseTimes);
+  prefs.SetShowBattleWeaponUseTimes(showBattleWeaponUseTimes);
+  prefs.SetTotalMainWeaponUseTimes(totalMainWeaponUseTimes);
+  prefs.SetTotalBattleWeaponUseTimes(totalBattleWeaponUseTimes);
+  prefs.SetCurUseWeaponId(curUseWeaponId);
+  prefs.SetUseWeaponIndex(useWeaponIndex);
+}
+
+bool WeaponUseManager::IsWeaponUse() const {
+  return LevelManager::Instance().curSelectLv >= 3 && LevelOpenFuncManager::Instance().IsOpenWeaponUse();
+}
+
+int WeaponUseManager::GetWeaponUseId() {
+  if (!IsWeaponUse()) return 0;
+  // A stored position outside the list starts it again too.
+  if (useWeaponIndex > kLastIndex || useWeaponIndex < 0) useWeaponIndex = 0;
+  if (LevelManager::Instance().failTimes == 0 && LevelConfigManager::Instance().IsBossLevel()) return 0;
+  const int favourites = static_cast<int>(favoriteWeaponList.size());
+  if (IsFreeUse()) {
+    int id = useWeaponIndex < favourites ? favoriteWeaponList[useWeaponIndex] : favoriteWeaponList[0];
+    ++useWeaponIndex;
+    return id;
+  }
+  if (useWeaponIndex < favourites && !WeaponShopManager::Instance().IsUnlock(favoriteWeaponList[useWeaponIndex]))
+    return favoriteWeaponList[useWeaponIndex++];
+  bool rifle = engine::Random::Range(1, 101) <= weaponTypeRate[0];
+  const std::vector<int>& ids = rifle ? SubmachineGunId : SniperId;
+  int index = GetGunIndex(rifle ? Submachine : Sniper, ids);
+  if (index < 0) return 0;
+  ++useWeaponIndex;
+  return ids[index];
+}
+
+bool WeaponUseManager::CheckAndShowUseWeaponUI() {
+  std::string rule = RemoteConfigManager::Instance().GetUseWeaponIntervalNew();
+  std::size_t colon = rule.find(':');
+  int window = std::stoi(rule.substr(0, colon));
+  int most = std::stoi(rule.substr(colon + 1));
+  int position = AnalyzeBaseData::Instance().battleTimes % window;
+  int left = most - roundShowTimes;
+  if (position == 0) {
+    roundShowTimes = 0;
+    left = most;
+  }
+  if (left < 1) return false;
+  int remaining = window - position;
+  if (remaining < left) return true;
+  // left entries true among `remaining`, one drawn.
+  return engine::Random::Range(0, remaining) < left;
+}
+
+void WeaponUseManager::AddShowTimes(int path) { ++ShowTimesOf(path); }
+
+int WeaponUseManager::GetShowWeaponUseTimes(int path) const {
+  return path == kBeforeLevel ? showMainWeaponUseTimes : showBattleWeaponUseTimes;
+}
+
+void WeaponUseManager::SetUseWeaponId(int id, int path) {
+  curUseWeaponId = id;
+  ++TotalTimesOf(path);
+  times = 0;
+}
+
+int WeaponUseManager::GetTotalWeaponUseTimes(int path) const {
+  return path == kBeforeLevel ? totalMainWeaponUseTimes : totalBattleWeaponUseTimes;
+}
+
+void WeaponUseManager::AddTimes(bool won) {
+  if (won) ++times;
+}
+
+int WeaponUseManager::GetGunIndex(const std::vector<int>& weights, const std::vector<int>& ids) const {
+  std::vector<int> live(ids.size(), 0);
+  int sum = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    bool excluded = ids[i] == curUseWeaponId || WeaponShopManager::Instance().IsUnlock(ids[i]);
+    live[i] = excluded || i >= weights.size() ? 0 : weights[i];
+    sum += live[i];
+  }
+  int r = engine::Random::Range(1, (sum > 0 ? sum : 1) + 1);
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    if (live[i] == 0) continue;
+    if (live[i] >= r) return static_cast<int>(i);
+    r -= live[i];
+  }
+  return -1;
+}
+
+int& WeaponUseManager::ShowTimesOf(int path) {
+  return path == kBeforeLevel ? showMainWeaponUseTimes : showBattleWeaponUseTimes;
+}
+
+int& WeaponUseManager::TotalTimesOf(int path) {
+  return path == kBeforeLevel ? totalMainWeaponUseTimes : totalBattleWeaponUseTimes;
+}

@@ -1,0 +1,104 @@
+#include "meta/weaponshop/WeaponShopManager.h"
+
+#include "core/app/GameGlobalData.h"
+#include "core/data/GamePrefsHelper.h"
+#include "tests/meta/weaponshop/WeaponShopFixture.h"
+
+namespace {
+
+struct LockCase {
+  const char* name;
+  int tableUnlock;
+  std::optional<int> stored;
+  bool owned;
+  int saved;
+};
+
+class WeaponLocks : public WeaponShopFixture, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(WeaponLocks, AStoredLockWinsOverTheTableAndIsWrittenBack) {
+  const LockCase& c = GetParam();
+  SetGuns({{5, 1, c.tableUnlock, 1, 100}});
+  if (c.stored) GamePrefsHelper::Instance().SetWeaponLock(5, *c.stored);
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  EXPECT_EQ(shop.IsUnlock(5), c.owned);
+  shop.Save();
+  EXPECT_EQ(GamePrefsHelper::Instance().GetWeaponLock(5), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeaponLocks,
+                         ::testing::Values(LockCase{"OwnedFromTheStart", 0, std::nullopt, true, 0},
+                                           LockCase{"LockedFromTheStart", 1, std::nullopt, false, 1},
+                                           LockCase{"StoredOwnedBeatsTheTable", 1, 0, true, 0},
+                                           LockCase{"StoredMinusOneIsNeverStored", 0, -1, true, 0},
+                                           LockCase{"AnOtherStoredLockStays", 0, 2, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WeaponShopFixture, LevelRewardGunsComeOnlyBelowTheLevelAndWhileLocked) {
+  SetGuns({{1, 1, 0, 1, 0},
+           {4, 1, 1, 1, 500, 1, 5},   // level 5
+           {7, 2, 1, 2, 50, 1, 3},    // level 3, sniper
+           {8, 1, 1, 1, 10, 0, 2},    // bought, never given
+           {9, 1, 0, 1, 10, 1, 1}});  // already owned
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  PlayerData& player = PlayerManager::Instance().playerData;
+  SetLevel(3);
+  shop.PassLevelUnlockWeapon();
+  EXPECT_FALSE(shop.IsUnlock(7));  // level equal to GetTimes: not yet
+  SetLevel(6);
+  shop.PassLevelUnlockWeapon();
+  EXPECT_EQ(shop.PrintUnlockWeaponList(), "1,4,7,9,");
+  EXPECT_FALSE(shop.IsUnlock(8));
+  EXPECT_EQ(player._curMainGunId, 4);
+  EXPECT_EQ(player._curSecondGunId, 7);
+}
+
+TEST_F(WeaponShopFixture, ShopTermsOfAMissingGunAreGunThreesWithAnError) {
+  SetGuns({{3, 1, 1, 2, 30}, {4, 1, 1, 1, 90}});
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  EXPECT_EQ(shop.GetGunShopConfig(4).CostNum, 90);
+  EXPECT_EQ(shop.GetGunShopConfig(12).CostNum, 30);
+  EXPECT_TRUE(tables.log.Contains("12", engine::LogLevel::Error));
+}
+
+TEST_F(WeaponShopFixture, ARedDotWhenTheShopIsOpenAndALockedGunIsAffordable) {
+  SetGuns({{1, 1, 0, 1, 0}, {2, 1, 1, 1, 500}, {3, 2, 1, 2, 40}});
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  SetLevel(2);
+  GameGlobalData::gold = 499;
+  GameGlobalData::diamond = 39;
+  EXPECT_FALSE(shop.IsEnoughMoney());
+  GameGlobalData::diamond = 40;
+  EXPECT_TRUE(shop.IsEnoughMoney());
+  SetLevel(1);  // the shop is still closed
+  EXPECT_FALSE(shop.IsEnoughMoney());
+  SetLevel(2);
+  shop.SetWeaponUnlock(3);
+  EXPECT_FALSE(shop.IsEnoughMoney());
+  GameGlobalData::gold = 500;
+  EXPECT_TRUE(shop.IsEnoughMoney());
+}
+
+TEST_F(WeaponShopFixture, SaveBeforeTheLoadKeepsWhatIsStored) {
+  SetGuns({{5, 1, 0, 1, 100}});
+  GamePrefsHelper::Instance().SetWeaponLock(5, 1);
+  WeaponShopManager::Instance().Save();
+  EXPECT_EQ(GamePrefsHelper::Instance().GetWeaponLock(5), 1);
+}
+
+TEST_F(WeaponShopFixture, AStageThatDoesNotArriveLeavesOwnershipIntact) {
+  SetGuns({{1, 1, 0, 1, 0}, {2, 2, 1, 1, 10}});
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  e.Frames(5);
+  EXPECT_TRUE(shop.IsUnlock(1));
+  EXPECT_TRUE(shop.gunDic.empty());
+  shop.ShowObj(2);  // no model: nothing shown, the id still taken
+  EXPECT_EQ(shop.curId, 2);
+}
+
+}  // namespace
