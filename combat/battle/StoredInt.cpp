@@ -9,8 +9,8 @@ int StoredInt::Read(const std::string& key, int defaultValue, const Check& isVal
   // An int reads the same whatever the default; a value of another type reads as the default given.
   int value = store.GetInt(key, 0);
   if (value != store.GetInt(key, 1)) {
-    engine::Debug::LogWarning("Stored " + key + " is not a whole number (\"" + store.GetString(key, "") +
-                              "\"); reading its default " + std::to_string(defaultValue));
+    engine::Debug::LogWarning("Stored " + key + " is not a whole number; reading its default " +
+                              std::to_string(defaultValue));
     return defaultValue;
   }
   if (!isValid(value)) {

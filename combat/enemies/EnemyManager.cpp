@@ -5,6 +5,7 @@
 
 #include "combat/battle/GuidanceManager.h"
 #include "combat/enemies/LevelEnemyConfigManager.h"
+#include "combat/player/PlayerManager.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/GameJson.h"
@@ -178,8 +179,16 @@ void EnemyManager::DeathComboSound(bool isHead) {
   Facade().SendNotification("BATTLE_VIEW_COMBO", {continuityKill, killDelayTime});
 }
 
+EnemyHidePoint* EnemyManager::GetEnemyHideByInstanceId(const std::string& id) const {
+  auto found = pointDic.find(id);
+  if (found != pointDic.end() && found->second != nullptr) return found->second.get();
+  engine::Debug::LogError("[GetEnemyHideByInstanceId] _instanceId 不存在点位一次" + id);
+  return nullptr;
+}
+
 void EnemyManager::HideBombWarnning() {
   if (NpcBombWarnningPrefab != nullptr) NpcBombWarnningPrefab->SetActive(false);
+  PlayerManager::Instance().grenadeHidePoint = nullptr;  // the grenade's aim is forgotten
 }
 
 void EnemyManager::ShootAudio() { AudioManager::Instance().PlaySound("enemy_Shoot"); }
@@ -210,6 +219,10 @@ void EnemyManager::DestroyAll() {
   HideBombWarnning();
   for (auto& [index, timer] : createTimerDic) timer->Cancel();
   createTimerDic.clear();
+  for (auto& [id, point] : pointDic) {
+    if (point != nullptr) point->hasEnemy = false;
+  }
+  pointDic.clear();
   for (auto& [name, copy] : enemyPrefabDicts) DestroyObject(copy);
   enemyPrefabDicts.clear();
   for (const SharedTemplate& shared : SharedTemplates()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combat/enemies/EnemyData.h"
+#include "combat/scene/SceneMarkers.h"
 #include "core/assets/AssetBundleInfo.h"
 #include "core/data/records/EnemyConfigStruct.h"
 #include "core/framework/Singleton.h"
@@ -63,6 +64,9 @@ class EnemyManager : public Singleton<EnemyManager> {
   void ShutDownKill() { continuityKill = 0; }
   int GetContinuityKill() const { return continuityKill; }
 
+  // The cover point held by the enemy of that instance id; none (logged) when it holds none.
+  EnemyHidePoint* GetEnemyHideByInstanceId(const std::string& id) const;
+
   bool GetCanThrowBombing() const { return enemyData.IsThrowBombing; }
   void SetCanThrowBombing(bool canThrow) { enemyData.IsThrowBombing = canThrow; }
   void HideBombWarnning();
@@ -96,6 +100,7 @@ class EnemyManager : public Singleton<EnemyManager> {
   EnemyData enemyData;
   std::map<std::string, engine::Ref<engine::GameObject>> enemyPrefabDicts;  // by template name
   std::map<int, std::shared_ptr<Timer>> createTimerDic;                     // pending start-point spawn by list index
+  std::map<std::string, engine::Ref<EnemyHidePoint>> pointDic;  // the cover point of each enemy, by its InstanceId
 
   // Inactive copies of the shared templates.
   engine::Ref<engine::GameObject> HitObsParPrefab;
