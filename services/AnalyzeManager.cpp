@@ -2,6 +2,8 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/framework/GameUtils.h"
+#include "meta/levels/LevelManager.h"
+#include "meta/wallet/StrengthManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "services/AnalyzeSdk.h"
 
@@ -10,8 +12,8 @@ namespace {
 std::string Flag(bool value) { return value ? "1" : "0"; }
 std::string Text(int value) { return std::to_string(value); }
 
-// Figures owned by managers the game does not have yet (StrengthManager, LevelManager,
-// PlayerManager, WeaponShopManager, PlayerData, AttributeManager, WeaponUseManager):
+// Figures owned by managers the game does not have yet (PlayerManager, WeaponShopManager,
+// PlayerData, AttributeManager, WeaponUseManager):
 // their keys keep their place in every event and are sent empty.
 const std::string kNotKept;
 
@@ -23,17 +25,18 @@ AnalyzeEventTable AnalyzeManager::GetCommon(bool withCommon) const {
   AnalyzeEventTable table;
   if (!withCommon) return table;
   const AnalyzeBaseData& data = AnalyzeBaseData::Instance();
+  const LevelManager& levels = LevelManager::Instance();
   return Add(table, {
                         {"goldNum", GameUtils::DoubleToUnit3(GameGlobalData::gold)},
                         {"diamondNum", GameUtils::FloatToUnit(static_cast<float>(GameGlobalData::diamond))},
-                        {"energyNum", kNotKept},
-                        {"levelId", kNotKept},
+                        {"energyNum", Text(StrengthManager::Instance().curStrenght)},
+                        {"levelId", Text(levels.GetLv())},
                         {"fireLv", kNotKept},
                         {"hpLv", kNotKept},
                         {"gunList", kNotKept},
                         {"gunId1", kNotKept},
                         {"gunId2", kNotKept},
-                        {"failTimes", kNotKept},
+                        {"failTimes", Text(levels.failTimes)},
                         {"totalAds", Text(data.totalAds)},
                         {"totalIntAds", Text(data.totalIntAds)},
                     });
@@ -41,16 +44,17 @@ AnalyzeEventTable AnalyzeManager::GetCommon(bool withCommon) const {
 
 AnalyzeEventTable& AnalyzeManager::GetBattleDic(AnalyzeEventTable& table) const {
   const AnalyzeBaseData& data = AnalyzeBaseData::Instance();
+  const LevelManager& levels = LevelManager::Instance();
   return Add(table, {
                         {"reviveType", Text(data.reviveType)},
                         {"weaponUseId", Text(data.weaponUseId)},
                         {"failTimesToCare", Text(data.failTimesToCare)},
                         {"winTimesToCare", Text(data.winTimesToCare)},
                         {"killRate", Text(data.GetKillRate())},
-                        {"isNewLv", kNotKept},
+                        {"isNewLv", Flag(levels.isChallengeNewLv)},
                         {"canUpFireTimes", kNotKept},
                         {"canUpHpTimes", kNotKept},
-                        {"selectLvId", kNotKept},
+                        {"selectLvId", Text(levels.curSelectLv)},
                     });
 }
 
@@ -83,15 +87,16 @@ void AnalyzeManager::SendArgsOnly(const std::string& name) { AnalyzeSdk::Instanc
 
 void AnalyzeManager::StartLevel() {
   const AnalyzeBaseData& data = AnalyzeBaseData::Instance();
+  const LevelManager& levels = LevelManager::Instance();
   Send("StartLv", Common({
-                      {"isNewLv", kNotKept},
+                      {"isNewLv", Flag(levels.isChallengeNewLv)},
                       {"canUpFireTimes", kNotKept},
                       {"canUpHpTimes", kNotKept},
                       {"weaponUseId", Text(data.weaponUseId)},
                       {"failTimesToCare", Text(data.failTimesToCare)},
                       {"winTimesToCare", Text(data.winTimesToCare)},
-                      {"winTimes", kNotKept},
-                      {"selectLvId", kNotKept},
+                      {"winTimes", Text(levels.winTimes)},
+                      {"selectLvId", Text(levels.curSelectLv)},
                   }));
   // "AttributeFireNoUp" and "AttributeHpNoUp" follow when AttributeManager counts an affordable upgrade.
 }
@@ -129,15 +134,16 @@ void AnalyzeManager::ReviveLv() {
 
 void AnalyzeManager::BattleOperation(bool succ) {
   const AnalyzeBaseData& data = AnalyzeBaseData::Instance();
+  const LevelManager& levels = LevelManager::Instance();
   Send("BattleOperation", Common({
                               {"suc", Flag(succ)},
                               {"weaponUseId", Text(data.weaponUseId)},
                               {"failTimesToCare", Text(data.failTimesToCare)},
                               {"winTimesToCare", Text(data.winTimesToCare)},
-                              {"isNewLv", kNotKept},
+                              {"isNewLv", Flag(levels.isChallengeNewLv)},
                               {"canUpFireTimes", kNotKept},
                               {"canUpHpTimes", kNotKept},
-                              {"selectLvId", kNotKept},
+                              {"selectLvId", Text(levels.curSelectLv)},
                               {"runTimes", Text(data.runTimes)},
                               {"reloadTimes", Text(data.reloadTimes)},
                               {"exchangeTimes", Text(data.exchangeTimes)},

@@ -1,12 +1,13 @@
 #include "services/InterstitialAdSManager.h"
 
-#include "core/data/GamePrefsHelper.h"
 #include "core/framework/GameUtils.h"
 #include "core/framework/Timer.h"
 #include "engine/core/Random.h"
+#include "meta/levels/LevelOpenFuncManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "services/AnalyzeManager.h"
+#include "services/InAppPayManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/RemoteText.h"
 
@@ -104,13 +105,11 @@ int InterstitialAdSManager::GetInitTimes() const { return initTimes; }
 
 void InterstitialAdSManager::AddRoundShowTimes() { ++roundShowTimes; }
 
-bool InterstitialAdSManager::IsNoAdsOwned() {
-  // The stored purchase; InAppPayManager.IsHaveNoads takes its place when the
-  // game has it.
-  return GamePrefsHelper::Instance().GetNoAds();
-}
+bool InterstitialAdSManager::IsNoAdsOwned() { return InAppPayManager::Instance().IsHaveNoads(); }
 
-bool InterstitialAdSManager::MayShowNow() const { return !IsNoAdsOwned() && !IsIntMax(); }
+bool InterstitialAdSManager::MayShowNow() const {
+  return !IsNoAdsOwned() && LevelOpenFuncManager::Instance().IsOpenAds() && !IsIntMax();
+}
 
 bool InterstitialAdSManager::ClockAllows(int seconds) {
   if (timestamp <= 0) {

@@ -52,7 +52,7 @@ class InterstitialAdSManager : public Singleton<InterstitialAdSManager> {
   friend class Singleton<InterstitialAdSManager>;
   InterstitialAdSManager() = default;
 
-  // Levels and the run's limit, shared by both gates. LevelOpenFuncManager.IsOpenAds joins them when it exists.
+  // The purchase, the level and the run's limit, shared by both gates.
   bool MayShowNow() const;
   // Due since the clock's last reset: false (and the clock starts) when it was never set.
   bool ClockAllows(int seconds);

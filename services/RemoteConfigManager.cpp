@@ -3,17 +3,13 @@
 #include <climits>
 
 #include "core/app/GameGlobalData.h"
+#include "meta/levels/LevelOpenFuncManager.h"
 #include "services/AdsManager.h"
 #include "services/InterstitialAdSManager.h"
 #include "services/RemoteText.h"
 #include "services/SdkUtils.h"
 
 namespace {
-
-// The defaults of LevelOpenFuncManager.openAds and .openBanner, which the game
-// does not have yet.
-constexpr int kOpenAdsLevel = 3;
-constexpr int kOpenBannerLevel = 4;
 
 int ParseOr(const std::string& key, const std::string& text, int defaultValue, int minimum) {
   std::optional<int> number = RemoteText::WholeNumber(text);
@@ -87,10 +83,12 @@ std::string RemoteConfigManager::GetUseWeaponIntervalNew() const {
 }
 
 int RemoteConfigManager::GetOpenInterstitial() const {
-  return NativeInt(remote_config_open_interstitial, kOpenAdsLevel);
+  return NativeInt(remote_config_open_interstitial, LevelOpenFuncManager::openAds);
 }
 
-int RemoteConfigManager::GetOpenBanner() const { return NativeInt(remote_config_open_banner, kOpenBannerLevel); }
+int RemoteConfigManager::GetOpenBanner() const {
+  return NativeInt(remote_config_open_banner, LevelOpenFuncManager::openBanner);
+}
 
 std::string RemoteConfigManager::GetInterstitialTime() const {
   return NativeText(remote_config_interstitial_time, InterstitialAdSManager::Instance().showTimeConfig,

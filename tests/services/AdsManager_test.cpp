@@ -1,6 +1,5 @@
 #include "services/AdsManager.h"
 
-#include "core/data/GamePrefsHelper.h"
 #include "core/data/LanguageConfig.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/mvc/MvcFixture.h"
@@ -63,7 +62,7 @@ TEST_F(AdsManagerTest, OffersListedByTheRemoteTextUseAnInterstitial) {
 TEST_F(AdsManagerTest, OwnerOfNoAdsIsOfferedVideosOnly) {
   NativeValue("battleStartSkill_times", "1");
   NativeValue("use_weapon_times_ads_interstitial", "1");
-  GamePrefsHelper::Instance().SetNoAds(true);
+  OwnNoAds(true);
   EXPECT_EQ(Ads().CheckAdsTypeBattleStartSkill(), AdsTypeEnum::AdsType_Ads);
   EXPECT_EQ(Ads().CheckAdsTypeUseWeapon(), AdsTypeEnum::AdsType_Ads);
 }

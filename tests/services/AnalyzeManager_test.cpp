@@ -8,8 +8,11 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/framework/GameUtils.h"
+#include "meta/levels/LevelManager.h"
+#include "meta/wallet/StrengthManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "support/RecordingAnalyzeSink.h"
+#include "tests/core/TablesFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -23,7 +26,8 @@ struct Expected {
   bool listOnly = false;  // the events without parameters skip the table form
 };
 
-// A battle in progress: 1 of 3 enemies killed, revived by video, two kinds hurt the player.
+// A battle in progress: 1 of 3 enemies killed, revived by video, two kinds hurt the player;
+// an older level replayed by a player past the last of 20 levels, with 26 energy.
 class AnalyzeManagerTest : public ::testing::Test {
  protected:
   AnalyzeManagerTest() {
@@ -38,6 +42,14 @@ class AnalyzeManagerTest : public ::testing::Test {
     data.failTimesToCare = 2;
     data.totalAds = 7;
     data.totalIntAds = 4;
+    TablesFixture::MakeLevels(20);
+    LevelManager& levels = LevelManager::Instance();
+    levels.LV = 21;
+    levels.curSelectLv = 18;
+    levels.isChallengeNewLv = false;
+    levels.failTimes = 1;
+    levels.winTimes = 3;
+    StrengthManager::Instance().curStrenght = 26;
     data.AddRunTimes();
     data.AddRunTimes();
     data.AddReloadTimes();
@@ -47,14 +59,14 @@ class AnalyzeManagerTest : public ::testing::Test {
   static Params Common(Params own = {}) {
     Params params = {{"goldNum", GameUtils::DoubleToUnit3(1500)},
                      {"diamondNum", GameUtils::FloatToUnit(12)},
-                     {"energyNum", ""},
-                     {"levelId", ""},
+                     {"energyNum", "26"},
+                     {"levelId", "20"},
                      {"fireLv", ""},
                      {"hpLv", ""},
                      {"gunList", ""},
                      {"gunId1", ""},
                      {"gunId2", ""},
-                     {"failTimes", ""},
+                     {"failTimes", "1"},
                      {"totalAds", "7"},
                      {"totalIntAds", "4"}};
     params.insert(params.end(), own.begin(), own.end());
@@ -62,20 +74,21 @@ class AnalyzeManagerTest : public ::testing::Test {
   }
   static Params CommonAndBattle(Params own) {
     Params battle = {{"reviveType", "1"},     {"weaponUseId", "0"}, {"failTimesToCare", "2"},
-                     {"winTimesToCare", "0"}, {"killRate", "33"},   {"isNewLv", ""},
-                     {"canUpFireTimes", ""},  {"canUpHpTimes", ""}, {"selectLvId", ""}};
+                     {"winTimesToCare", "0"}, {"killRate", "33"},   {"isNewLv", "0"},
+                     {"canUpFireTimes", ""},  {"canUpHpTimes", ""}, {"selectLvId", "18"}};
     battle.insert(battle.end(), own.begin(), own.end());
     return Common(battle);
   }
 
+  TablesFixture tables;
   EngineFixture e;
   RecordingAnalyzeSink sink;
 };
 
 TEST_F(AnalyzeManagerTest, EveryEventCarriesItsNameAndParametersInOrder) {
   AnalyzeManager& a = AnalyzeManager::Instance();
-  Params operation = {{"weaponUseId", "0"},   {"failTimesToCare", "2"}, {"winTimesToCare", "0"}, {"isNewLv", ""},
-                      {"canUpFireTimes", ""}, {"canUpHpTimes", ""},     {"selectLvId", ""},      {"runTimes", "2"},
+  Params operation = {{"weaponUseId", "0"},   {"failTimesToCare", "2"}, {"winTimesToCare", "0"}, {"isNewLv", "0"},
+                      {"canUpFireTimes", ""}, {"canUpHpTimes", ""},     {"selectLvId", "18"},    {"runTimes", "2"},
                       {"reloadTimes", "1"},   {"exchangeTimes", "3"}};
   auto battleOperation = [&](const char* suc) {
     Params own = {{"suc", suc}};
@@ -99,14 +112,14 @@ TEST_F(AnalyzeManagerTest, EveryEventCarriesItsNameAndParametersInOrder) {
   const std::vector<Row> rows = {
       {"StartLevel",
        [&] { a.StartLevel(); },
-       {{"StartLv", Common({{"isNewLv", ""},
+       {{"StartLv", Common({{"isNewLv", "0"},
                             {"canUpFireTimes", ""},
                             {"canUpHpTimes", ""},
                             {"weaponUseId", "0"},
                             {"failTimesToCare", "2"},
                             {"winTimesToCare", "0"},
-                            {"winTimes", ""},
-                            {"selectLvId", ""}})}}},
+                            {"winTimes", "3"},
+                            {"selectLvId", "18"}})}}},
       {"AttributeFireNoUp", [&] { a.AttributeFireNoUp(); }, {{"AttributeFireNoUp", Common()}}},
       {"AttributeHpNoUp", [&] { a.AttributeHpNoUp(); }, {{"AttributeHpNoUp", Common()}}},
       {"EndLevel(false)",

@@ -1,6 +1,5 @@
 #include "services/InterstitialAdSManager.h"
 
-#include "core/data/GamePrefsHelper.h"
 #include "core/framework/GameUtils.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/io/JsonTree.h"
@@ -154,7 +153,8 @@ TEST_F(InterstitialAdSManagerTest, GatesThatStopTheAfterBattleInterstitial) {
     std::function<void()> arrange;
   };
   const Case cases[] = {
-      {"no-ads owned", [] { GamePrefsHelper::Instance().SetNoAds(true); }},
+      {"no-ads owned", [this] { OwnNoAds(true); }},
+      {"level below the interstitials'", [] { LevelManager::Instance().LV = 2; }},
       {"clock never started", [] { Pacing().timestamp = 0; }},
       {"interval not over", [] { Pacing().ResetTimestamp(); }},
       {"run's limit reached", [] { Pacing().initTimes = 15; }},
@@ -170,7 +170,8 @@ TEST_F(InterstitialAdSManagerTest, GatesThatStopTheAfterBattleInterstitial) {
     EXPECT_EQ(Count("InterstitialShow"), 0);
     EXPECT_EQ(Pacing().initTimes, shown);
     EXPECT_EQ(Pacing().timestamp, clock > 0 ? clock : GameUtils::GetCurrentTime());  // an unset clock starts
-    GamePrefsHelper::Instance().SetNoAds(false);
+    OwnNoAds(false);
+    LevelManager::Instance().LV = 10;
     Pacing().initTimes = 0;
   }
 }
@@ -209,7 +210,7 @@ TEST_F(InterstitialAdSManagerTest, VideoFinishedShortlyBeforeKeepsTheInterstitia
   EXPECT_EQ(AnalyzeBaseData::Instance().totalAds, 1);
 }
 
-TEST_F(InterstitialAdSManagerTest, AirDropInterstitialKeepsToItsIntervalAndToTheNoAdsPurchase) {
+TEST_F(InterstitialAdSManagerTest, AirDropInterstitialKeepsToItsIntervalTheNoAdsPurchaseAndTheLevel) {
   TestModeAds();
   BattlesPlayed(0);
   NativeValue("ads_interstitial_default_time", "90");
@@ -217,13 +218,19 @@ TEST_F(InterstitialAdSManagerTest, AirDropInterstitialKeepsToItsIntervalAndToThe
   e.Run(0.2f);
   EXPECT_EQ(Count("InterstitialShow"), 0);  // 60 s of 90
 
-  GamePrefsHelper::Instance().SetNoAds(true);
+  OwnNoAds(true);
   Wait(60);
   Pacing().CheckAndAirdrop();
   e.Run(0.2f);
   EXPECT_EQ(Count("InterstitialShow"), 0);
 
-  GamePrefsHelper::Instance().SetNoAds(false);
+  OwnNoAds(false);
+  LevelManager::Instance().LV = 2;
+  Pacing().CheckAndAirdrop();
+  e.Run(0.2f);
+  EXPECT_EQ(Count("InterstitialShow"), 0);  // below the interstitials' level
+
+  LevelManager::Instance().LV = 10;
   Pacing().CheckAndAirdrop();
   e.Run(0.2f);
   EXPECT_EQ(LastShowReport(), (RecordingAnalyzeSink::Params{{"times", "1"}, {"path", "airdrop"}, {"isShow", "1"}}));

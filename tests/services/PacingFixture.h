@@ -3,7 +3,8 @@
 // key-value store and simulated native layer, the native bridge open for
 // configuration values, and the analytics events recorded. Ads either run in
 // the ad layer's test mode (every interstitial shows and closes at once) or
-// through the live backend on the simulated layer.
+// through the live backend on the simulated layer. The player has 10 levels
+// unlocked, past the level at which interstitials start.
 
 #include <string>
 
@@ -12,16 +13,21 @@
 #include "core/app/GameGlobalData.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SimulatedNative.h"
+#include "meta/levels/LevelManager.h"
 #include "services/AdManager.h"
+#include "services/InAppPayManager.h"
 #include "services/SDKBridge.h"
-#include "tests/core/StoreFixture.h"
 #include "support/RecordingAnalyzeSink.h"
+#include "tests/core/StoreFixture.h"
+#include "tests/core/TablesFixture.h"
 #include "tests/support/EngineFixture.h"
 
 class PacingFixture : public ::testing::Test {
  protected:
   PacingFixture() {
     SDKBridge::InitBridge([] {});
+    TablesFixture::MakeLevels(10);
+    LevelManager::Instance().LV = 10;
   }
 
   // The native layer's value of a configuration key.
@@ -29,6 +35,11 @@ class PacingFixture : public ::testing::Test {
   void TestModeAds() {
     MerrowGames::AdManager::Instance().isTest = true;
     GameGlobalData::InitAd = true;
+  }
+  // Owning no ads as a loaded purchase.
+  void OwnNoAds(bool owned) {
+    store.store().SetInt("NoAds", owned ? 1 : 0);
+    InAppPayManager::Instance().Init();
   }
   // The ad start-up of the scene's bridge object, answered by the simulated layer.
   void LiveAds() {
@@ -46,6 +57,7 @@ class PacingFixture : public ::testing::Test {
   }
 
   StoreFixture store;
+  TablesFixture tables;
   engine::testing::EngineFixture e;
   engine::SimulatedNative native;
   RecordingAnalyzeSink sink;

@@ -1,0 +1,88 @@
+#include "combat/battle/GuidanceManager.h"
+
+#include "combat/battle/StoredInt.h"
+#include "combat_screens/guidance/GuidanceView.h"
+#include "core/data/GamePrefsHelper.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "core/ui/UIViewManager.h"
+#include "engine/core/Debug.h"
+#include "meta/levels/LevelManager.h"
+
+namespace {
+
+bool IsStep(int value) {
+  switch (static_cast<Guidance>(value)) {
+    case Guidance::None:
+    case Guidance::One:
+    case Guidance::Two:
+    case Guidance::Three:
+    case Guidance::Four:
+    case Guidance::Finish:
+      return true;
+  }
+  return false;
+}
+
+bool ReadFlag(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsFlag) == 1; }
+
+}  // namespace
+
+void GuidanceManager::Init() {
+  curGuidance = static_cast<Guidance>(StoredInt::Read(kGuidanceKey, static_cast<int>(Guidance::None), IsStep));
+  isFinishGuidance = ReadFlag(kIsFinishGuidanceKey);
+  isFirstContinue = ReadFlag(kFirstContinueKey);
+  _loaded = true;
+}
+
+void GuidanceManager::Save() {
+  if (!_loaded) {
+    engine::Debug::LogWarning("The tutorial state was never loaded; its stored values are kept");
+    return;
+  }
+  // Only the stored step goes back: the app may just be pausing in the middle of stage Two.
+  Guidance stored = curGuidance == Guidance::Two ? Guidance::One : curGuidance;
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  prefs.SetGuidance(static_cast<int>(stored));
+  prefs.SetIsFinishGuidance(isFinishGuidance);
+  prefs.SetFirstContinue(isFirstContinue);
+}
+
+bool GuidanceManager::GetIsFinishGuidance() const { return isFinishGuidance || LevelManager::Instance().GetLv() > 2; }
+
+bool GuidanceManager::isFinishFirstStage() const {
+  return curGuidance > Guidance::Three || LevelManager::Instance().GetLv() > 1;
+}
+
+void GuidanceManager::SetGuidance(Guidance state) {
+  curGuidance = state;
+  if (state == Guidance::Finish) isFinishGuidance = true;
+}
+
+void GuidanceManager::TriggerGuidanceMainUI() {
+  if (GetIsFinishGuidance() || curGuidance > Guidance::Three) return;
+  Guidance spotlight = curGuidance == Guidance::Three ? Guidance::Three : Guidance::None;
+  UIViewManager::Instance().ShowView<GuidanceView>("GUIDANCE_VIEW_INIT", engine::Value(spotlight));
+}
+
+void GuidanceManager::TriggerGuidanceBattleUI() {
+  if (GetIsFinishGuidance()) return;
+  if (curGuidance == Guidance::Four) {
+    UIViewManager::Instance().ShowView<GuidanceView>("GUIDANCE_VIEW_INIT", engine::Value(Guidance::Four));
+    return;
+  }
+  bool stageHint = curGuidance == Guidance::Two || (curGuidance == Guidance::One && isPlayerMoveFinish);
+  if (!stageHint || isTips) return;
+  isTips = true;
+  ApplicationFacade::Instance().SendNotification("GUIDANCE_VIEW_STAGE");
+}
+
+void GuidanceManager::CloseTips() {
+  if (GetIsFinishGuidance()) return;
+  isTips = false;
+  ApplicationFacade::Instance().SendNotification("GUIDANCE_VIEW_ENEMYDEATH");
+}
+
+void GuidanceManager::PlayerMoveFinish() {
+  isPlayerMoveFinish = true;
+  TriggerGuidanceBattleUI();
+}

@@ -1,0 +1,78 @@
+#include "combat/battle/SkillManager.h"
+
+#include "combat/battle/StoredInt.h"
+#include "combat/player/PlayerEnity.h"
+#include "combat/player/PlayerManager.h"
+#include "core/data/GamePrefsHelper.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "meta/levels/LevelManager.h"
+#include "meta/levels/LevelOpenFuncManager.h"
+
+namespace {
+
+void Announce(const char* name, bool on) { ApplicationFacade::Instance().SendNotification(name, engine::Value(on)); }
+
+}  // namespace
+
+void SkillManager::Init() {
+  IsFree = StoredInt::Read(kIsFreeKey, 1, StoredInt::IsFlag);
+  IsUnlimtBullet = false;
+  IsInviable = false;
+  _loaded = true;
+}
+
+void SkillManager::SaveDB() {
+  if (!_loaded) {
+    engine::Debug::LogWarning("The skill state was never loaded; the stored SkillIsFree is kept");
+    return;
+  }
+  GamePrefsHelper::Instance().SetSkillIsFree(IsFree);
+}
+
+bool SkillManager::IsBattleStartSkillSelect() {
+  if (LevelManager::Instance().winTimes >= kStreakForDraw && engine::Random::Range(0, 100) < kNoOfferPercent) {
+    return false;
+  }
+  if (!LevelOpenFuncManager::Instance().IsOpenBattleSkill()) return false;
+  return !PlayerManager::Instance().playerData.GetIsTryUse();
+}
+
+void SkillManager::DoUnlimtBullet() {
+  IsUnlimtBullet = true;
+  SpendFreeUse();
+  Announce("BATTLE_VIEW_UNLIMITEDBULLET", true);
+  if (PlayerManager::Instance().playerEnity != nullptr) PlayerManager::Instance().playerEnity->PlayBulletParticle();
+}
+
+void SkillManager::DoInviable() {
+  IsInviable = true;
+  if (InviableTimer) InviableTimer->Cancel();
+  InviableTimer = Timer::Register(InviableTime, [this] { CancelInviable(); });
+  SpendFreeUse();
+  Announce("BATTLE_VIEW_INVICIABLESKILL", true);
+  PlayerManager::Instance().SetPlayerInvincible(true);
+}
+
+void SkillManager::CancelUnlimtBullet() {
+  IsUnlimtBullet = false;
+  Announce("BATTLE_VIEW_UNLIMITEDBULLET", false);
+}
+
+void SkillManager::CancelInviable() {
+  IsInviable = false;
+  Announce("BATTLE_VIEW_INVICIABLESKILL", false);
+  PlayerManager::Instance().SetPlayerInvincible(false);
+}
+
+void SkillManager::ResetSkillState() {
+  CancelInviable();
+  CancelUnlimtBullet();
+  if (InviableTimer) InviableTimer->Cancel();
+  InviableTimer.reset();
+}
+
+void SkillManager::SpendFreeUse() {
+  if (IsFree == 1) IsFree = 0;
+}

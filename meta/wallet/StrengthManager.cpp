@@ -1,0 +1,58 @@
+#include "meta/wallet/StrengthManager.h"
+
+#include <cmath>
+
+#include "core/mvc/ApplicationFacade.h"
+#include "core/ui/UIViewManager.h"
+#include "engine/core/Debug.h"
+#include "meta/StoredValues.h"
+#include "meta/exchange/ConvertStrengthView.h"
+
+namespace {
+
+void Refresh() { ApplicationFacade::Instance().SendNotification("MAIN_VIEW_REFRESH"); }
+
+}  // namespace
+
+void StrengthManager::Init() {
+  curStrenght = StoredValues::ReadInt(_prefs, kKey, defultStrenght, 0);
+  tempCount = curStrenght;
+  _loaded = true;
+}
+
+void StrengthManager::Save() {
+  if (!_loaded) {
+    engine::Debug::LogWarning("StrengthManager.Save before Init: the stored energy is kept");
+    return;
+  }
+  _prefs.SetInt(kKey, curStrenght);
+}
+
+int StrengthManager::GetDefultStrenght() const { return defultStrenght; }
+
+int StrengthManager::GetCurStrenght() const { return curStrenght; }
+
+int StrengthManager::GetPlayStrenght() const { return playStrenght; }
+
+bool StrengthManager::CanStartGame() {
+  if (curStrenght < playStrenght) {
+    UIViewManager::Instance().ShowView<ConvertStrengthView>(ConvertStrengthView::kOpening);
+    return false;
+  }
+  curStrenght -= playStrenght;
+  tempCount = curStrenght;
+  return true;
+}
+
+void StrengthManager::AddStrenght(double num) {
+  tempCount += num;
+  curStrenght = static_cast<int>(std::floor(static_cast<float>(tempCount)));
+  Refresh();
+}
+
+void StrengthManager::DayToReset() {
+  if (curStrenght > defultStrenght) return;
+  curStrenght = defultStrenght;
+  tempCount = curStrenght;
+  Refresh();
+}

@@ -1,0 +1,135 @@
+#include "services/InAppPayManager.h"
+
+#include "core/data/GameJson.h"
+#include "core/data/GamePrefsHelper.h"
+#include "core/data/TableLookups.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "engine/core/Debug.h"
+#include "engine/io/KeyValueStore.h"
+#include "meta/StoredValues.h"
+#include "services/AnalyzeManager.h"
+#include "services/SdkUtils.h"
+
+namespace {
+
+constexpr const char* kDiamondAnim = "DIAMOND_UPDATE_ANIM";
+constexpr const char* kEnergyAnim = "CONVERTSTRENGH_UPDATE_ANIM";
+constexpr int kNoFinishReport = 0;  // the energy row reports no shop-diamond finish
+
+int Count(const char* key, int read) { return StoredValues::Int(key, read, 0, 0); }
+
+}  // namespace
+
+void InAppPayManager::Init() {
+  ShopConfigDicts = TableLookups::IndexByKey("ShopConfig", GameJson::ShopConfigJson,
+                                             [](const ShopConfigStruct& row) { return row.ShopID; });
+  const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  EnergyAdCount = Count("EnergyAdCount", prefs.GetEnergyCount());
+  Diamond1AdCount = Count("Diamond1Count", prefs.GetDiamond1Count());
+  Diamond2AdCount = Count("Diamond2Count", prefs.GetDiamond2Count());
+  Diamond3AdCount = Count("Diamond3Count", prefs.GetDiamond3Count());
+  NoAdsAdCount = Count("NoAdsCount", prefs.GetNoAdsCount());
+  GunAdCount = Count("GunAdCount", prefs.GetGunAdCount());
+  _isHaveNoads = StoredValues::Flag("NoAds", prefs.GetNoAds(), false);
+  _isHaveBuyGun = StoredValues::Flag("ShopGun", prefs.GetShopGun(), false);
+  _loaded = true;
+}
+
+void InAppPayManager::Save() {
+  if (!_loaded) {
+    engine::Debug::LogWarning("InAppPayManager.Save before Init: the stored purchases and counts are kept");
+    return;
+  }
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  prefs.SetEnergyCount(EnergyAdCount);
+  prefs.SetDiamond1Count(Diamond1AdCount);
+  prefs.SetDiamond2Count(Diamond2AdCount);
+  prefs.SetDiamond3Count(Diamond3AdCount);
+  prefs.SetNoAdsCount(NoAdsAdCount);
+  prefs.SetGunAdCount(GunAdCount);
+  prefs.SetNoAds(_isHaveNoads);
+  prefs.SetShopGun(_isHaveBuyGun);
+}
+
+bool InAppPayManager::IsHaveNoads() const { return _isHaveNoads; }
+
+bool InAppPayManager::IsHaveBuyGun() const { return _isHaveBuyGun; }
+
+void InAppPayManager::Pay(int shopId, std::function<void(bool success)> done) {
+  auto found = ShopConfigDicts.find(shopId);
+  if (found == ShopConfigDicts.end()) return;
+  const ShopConfigStruct& row = found->second;
+  SdkUtils::Instance().Pay(row.ProductId, static_cast<float>(row.PriceCount), "USD", "", "ext:" + row.ProductId,
+                           [done = std::move(done)](bool success, const std::string&) {
+                             if (done) done(success);
+                           });
+}
+
+void InAppPayManager::AddEnergyAdCount(engine::Vector3 pos) {
+  CountVideo(EnergyAdCount, Energy, kEnergyAnim, "shopbuyEnergy", kNoFinishReport, pos);
+}
+
+void InAppPayManager::AddDiamond1AdCount(engine::Vector3 pos) {
+  CountVideo(Diamond1AdCount, AdDiamond1, kDiamondAnim, "ShopAddDiamond1", 4, pos);
+}
+
+void InAppPayManager::AddDiamond2AdCount(engine::Vector3 pos) {
+  CountVideo(Diamond2AdCount, AdDiamond2, kDiamondAnim, "ShopAddDiamond2", 5, pos);
+}
+
+void InAppPayManager::AddDiamond3AdCount(engine::Vector3 pos) {
+  CountVideo(Diamond3AdCount, AdDiamond3, kDiamondAnim, "ShopAddDiamond3", 6, pos);
+}
+
+void InAppPayManager::ResetEnergyAdCount() { EnergyAdCount = 0; }
+
+void InAppPayManager::ResetDiamond1AdCount() { Diamond1AdCount = 0; }
+
+void InAppPayManager::ResetDiamond2AdCount() { Diamond2AdCount = 0; }
+
+void InAppPayManager::ResetDiamond3AdCount() { Diamond3AdCount = 0; }
+
+void InAppPayManager::AddDiamond1Buy(engine::Vector3 pos) { SendReward(Diamond1, kDiamondAnim, "BuyAddDiamond1", pos); }
+
+void InAppPayManager::AddDiamond2Buy(engine::Vector3 pos) { SendReward(Diamond2, kDiamondAnim, "BuyAddDiamond2", pos); }
+
+void InAppPayManager::AddDiamond3Buy(engine::Vector3 pos) { SendReward(Diamond3, kDiamondAnim, "BuyAddDiamond3", pos); }
+
+void InAppPayManager::AddDiamond5Buy(engine::Vector3 pos) {
+  SendReward(AdDiamond2, kDiamondAnim, "BuyAddDiamond5", pos);
+}
+
+void InAppPayManager::AddDiamond6Buy(engine::Vector3 pos) {
+  SendReward(AdDiamond3, kDiamondAnim, "BuyAddDiamond6", pos);
+}
+
+void InAppPayManager::SetSuccessBuyNoAds() {
+  _isHaveNoads = true;
+  GamePrefsHelper::Instance().SetNoAds(true);
+  engine::KeyValueStore::Default().Save();
+}
+
+const ShopConfigStruct* InAppPayManager::Row(int shopId, const char* forWhat) const {
+  auto found = ShopConfigDicts.find(shopId);
+  if (found != ShopConfigDicts.end()) return &found->second;
+  engine::Debug::LogError("InAppPayManager: ShopConfig has no row " + std::to_string(shopId) + " for " + forWhat +
+                          "; nothing is granted");
+  return nullptr;
+}
+
+void InAppPayManager::CountVideo(int& counter, int shopId, const char* notification, const char* tag, int finishReport,
+                                 engine::Vector3 pos) {
+  const ShopConfigStruct* row = Row(shopId, tag);
+  if (row == nullptr) return;
+  ++counter;
+  if (row->PriceCount > counter) return;
+  if (finishReport != kNoFinishReport) AnalyzeManager::Instance().ShopDiamondFinish(finishReport);
+  counter = 0;
+  SendReward(shopId, notification, tag, pos);
+}
+
+void InAppPayManager::SendReward(int shopId, const char* notification, const char* tag, engine::Vector3 pos) {
+  const ShopConfigStruct* row = Row(shopId, tag);
+  if (row == nullptr) return;
+  ApplicationFacade::Instance().SendNotification(notification, {row->ProductParam, glm::vec3(pos), tag});
+}

@@ -1,0 +1,194 @@
+#include "services/InAppPayManager.h"
+
+#include <functional>
+
+#include "core/data/GameJson.h"
+#include "core/data/GamePrefsHelper.h"
+#include "core/mvc/MvcFixture.h"
+#include "services/ServicesFixture.h"
+#include "support/RecordingAnalyzeSink.h"
+
+namespace {
+
+InAppPayManager& Pay() { return InAppPayManager::Instance(); }
+
+ShopConfigStruct Row(int shopId, int param, double price) {
+  ShopConfigStruct row;
+  row.ShopID = shopId;
+  row.ProductId = "sandbag_item" + std::to_string(shopId);
+  row.ProductParam = param;
+  row.PriceCount = price;
+  return row;
+}
+
+class InAppPayManagerTest : public ServicesFixture {
+ protected:
+  InAppPayManagerTest() {
+    engine::Debug::SetConsoleLevel(engine::LogLevel::None);
+    rewards = std::make_shared<Mvc::testing::RecordingMediator>(
+        "Rewards", std::vector<std::string>{"DIAMOND_UPDATE_ANIM", "CONVERTSTRENGH_UPDATE_ANIM"});
+    ApplicationFacade::Instance().RegisterMediator(rewards);
+    GameJson::ShopConfigJson = {Row(2, 60, 0.99), Row(3, 330, 4.99),   Row(4, 700, 9.99),
+                                Row(5, 0, 2.99),  Row(6, 1006, 4.99),  Row(7, 10, 3),
+                                Row(8, 20, 1),    Row(9, 1500, 19.99), Row(10, 3200, 39.99)};
+  }
+  ~InAppPayManagerTest() override {
+    ApplicationFacade::Instance().RemoveMediator(rewards->MediatorName());
+    GameJson::ShopConfigJson.clear();
+  }
+  // Each reward sent: its name, amount and tag.
+  std::vector<std::string> Rewards() const {
+    std::vector<std::string> out;
+    for (const auto& n : rewards->received) {
+      const auto& body = n->Bodys();
+      out.push_back(n->Name() + " " + std::to_string(body[0].AsInt()) + " " + body[2].AsString());
+    }
+    return out;
+  }
+
+  std::shared_ptr<Mvc::testing::RecordingMediator> rewards;
+  RecordingAnalyzeSink sink;
+};
+
+TEST_F(InAppPayManagerTest, SaveBeforeInitKeepsTheStoredPurchases) {
+  store.store().SetInt("NoAds", 1);
+  store.store().SetInt("GunAdCount", 12);
+  Pay().Save();
+  EXPECT_EQ(store.store().GetInt("NoAds"), 1);
+  EXPECT_EQ(store.store().GetInt("GunAdCount"), 12);
+  EXPECT_TRUE(e.log.Contains("InAppPayManager.Save before Init", engine::LogLevel::Warning));
+}
+
+TEST_F(InAppPayManagerTest, InitReadsEveryKeyAndSaveWritesThemBack) {
+  const char* counters[] = {"EnergyAdCount", "Diamond1Count", "Diamond2Count",
+                            "Diamond3Count", "NoAdsCount",    "GunAdCount"};
+  for (int i = 0; i < 6; ++i) store.store().SetInt(counters[i], i + 1);
+  store.store().SetInt("ShopGun", 1);
+  Pay().Init();
+  EXPECT_EQ(Pay().ShopConfigDicts.size(), 9u);
+  EXPECT_EQ(Pay().ShopConfigDicts.at(6).ProductParam, 1006);
+  EXPECT_EQ((std::vector<int>{Pay().EnergyAdCount, Pay().Diamond1AdCount, Pay().Diamond2AdCount, Pay().Diamond3AdCount,
+                              Pay().NoAdsAdCount, Pay().GunAdCount}),
+            (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(Pay().IsHaveNoads());
+  EXPECT_TRUE(Pay().IsHaveBuyGun());
+
+  Pay().GunAdCount = 29;
+  Pay().Save();
+  store.Reopen();
+  EXPECT_EQ(store.store().GetInt("GunAdCount"), 29);
+  EXPECT_EQ(store.store().GetInt("ShopGun"), 1);
+  EXPECT_EQ(store.store().GetInt("NoAds"), 0);
+}
+
+TEST_F(InAppPayManagerTest, DamagedKeysReadTheirDefaultsNamingTheKey) {
+  store.store().SetString("NoAds", "yes");
+  store.store().SetInt("Diamond2Count", -2);
+  Pay().Init();
+  EXPECT_FALSE(Pay().IsHaveNoads());
+  EXPECT_EQ(Pay().Diamond2AdCount, 0);
+  EXPECT_TRUE(e.log.Contains("Stored NoAds", engine::LogLevel::Warning));
+  EXPECT_TRUE(e.log.Contains("Stored Diamond2Count", engine::LogLevel::Warning));
+}
+
+TEST_F(InAppPayManagerTest, VideoPricedRowsPayOutWhenTheirCountIsReached) {
+  struct Case {
+    const char* row;
+    double price;
+    int videos;
+    std::vector<int> countsAfterEach;
+    int payouts;
+  };
+  const Case cases[] = {
+      {"price 1", 1, 3, {0, 0, 0}, 3},
+      {"price 0.5", 0.5, 2, {0, 0}, 2},
+      {"price 3", 3, 4, {1, 2, 0, 1}, 1},
+      {"price 2.5", 2.5, 3, {1, 2, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    GameJson::ShopConfigJson = {Row(8, 20, c.price)};
+    Pay().Init();
+    Pay().Diamond1AdCount = 0;
+    rewards->received.clear();
+    std::vector<int> counts;
+    for (int i = 0; i < c.videos; ++i) {
+      Pay().AddDiamond1AdCount(engine::Vector3(1, 2, 3));
+      counts.push_back(Pay().Diamond1AdCount);
+    }
+    EXPECT_EQ(counts, c.countsAfterEach);
+    EXPECT_EQ(static_cast<int>(rewards->received.size()), c.payouts);
+  }
+}
+
+TEST_F(InAppPayManagerTest, EachRowGrantsItsAmountWithItsTag) {
+  Pay().Init();
+  Pay().EnergyAdCount = 2;
+  Pay().AddEnergyAdCount({});
+  Pay().AddDiamond1AdCount({});
+  Pay().AddDiamond1Buy({});
+  Pay().AddDiamond2Buy({});
+  Pay().AddDiamond3Buy({});
+  Pay().AddDiamond5Buy({});
+  Pay().AddDiamond6Buy(engine::Vector3(4, 5, 6));
+  EXPECT_EQ(Rewards(), (std::vector<std::string>{
+                           "CONVERTSTRENGH_UPDATE_ANIM 10 shopbuyEnergy", "DIAMOND_UPDATE_ANIM 20 ShopAddDiamond1",
+                           "DIAMOND_UPDATE_ANIM 60 BuyAddDiamond1", "DIAMOND_UPDATE_ANIM 330 BuyAddDiamond2",
+                           "DIAMOND_UPDATE_ANIM 700 BuyAddDiamond3", "DIAMOND_UPDATE_ANIM 1500 BuyAddDiamond5",
+                           "DIAMOND_UPDATE_ANIM 3200 BuyAddDiamond6"}));
+  EXPECT_EQ(rewards->received.back()->Bodys()[1].AsVec3(), glm::vec3(4, 5, 6));
+  // Only the diamond video row reports its finish.
+  ASSERT_EQ(sink.ListNames(), (std::vector<std::string>{"ShopDiamondFinish"}));
+  EXPECT_EQ(sink.tables.back().table.back(), (std::pair<std::string, std::string>{"numberId", "4"}));
+}
+
+TEST_F(InAppPayManagerTest, AMissingRowGrantsNothingAndSaysWhich) {
+  GameJson::ShopConfigJson = {Row(2, 60, 0.99)};
+  Pay().Init();
+  Pay().AddDiamond2AdCount({});
+  Pay().AddDiamond3Buy({});
+  EXPECT_TRUE(rewards->received.empty());
+  EXPECT_EQ(Pay().Diamond2AdCount, 0);
+  EXPECT_TRUE(e.log.Contains("ShopConfig has no row 9", engine::LogLevel::Error));
+  EXPECT_TRUE(e.log.Contains("ShopConfig has no row 4", engine::LogLevel::Error));
+}
+
+TEST_F(InAppPayManagerTest, NoAdsIsStoredTheMomentItIsBought) {
+  Pay().Init();
+  Pay().SetSuccessBuyNoAds();
+  EXPECT_TRUE(Pay().IsHaveNoads());
+  engine::KeyValueStore::ResetDefault();  // killed: the store is opened again from its file
+  EXPECT_EQ(store.store().GetInt("NoAds"), 1);
+  Pay().Init();
+  EXPECT_TRUE(Pay().IsHaveNoads());
+}
+
+TEST_F(InAppPayManagerTest, APaymentSendsTheRowsProductAndAnswersItsResult) {
+  CreateReceiver();
+  SDKBridge::InitBridge(nullptr);
+  Pay().Init();
+  const struct {
+    engine::NativeAnswer answer;
+    bool success;
+  } cases[] = {{engine::NativeAnswer::Succeed, true}, {engine::NativeAnswer::Fail, false}};
+  for (const auto& c : cases) {
+    native.settings().pay = c.answer;
+    std::vector<bool> answers;
+    Pay().Pay(InAppPayManager::NoAds, [&](bool success) { answers.push_back(success); });
+    e.Run(0.5f);
+    EXPECT_EQ(answers, std::vector<bool>{c.success});
+    const engine::JavaCall* call = native.LastCall("startPay");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->args[0].AsString(), "sandbag_item5");
+    EXPECT_EQ(call->args[2].AsString(), "USD");
+    EXPECT_EQ(call->args[4].AsString(), "ext:sandbag_item5");
+  }
+  int calls = native.CallCount("startPay");
+  bool answered = false;
+  Pay().Pay(InAppPayManager::Piggy_bank, [&](bool) { answered = true; });  // not in this table
+  e.Run(0.5f);
+  EXPECT_EQ(native.CallCount("startPay"), calls);
+  EXPECT_FALSE(answered);
+}
+
+}  // namespace
