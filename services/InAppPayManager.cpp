@@ -1,12 +1,12 @@
 #include "services/InAppPayManager.h"
 
+#include "combat/battle/StoredInt.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/TableLookups.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/io/KeyValueStore.h"
-#include "meta/StoredValues.h"
 #include "services/AnalyzeManager.h"
 #include "services/SdkUtils.h"
 
@@ -16,22 +16,22 @@ constexpr const char* kDiamondAnim = "DIAMOND_UPDATE_ANIM";
 constexpr const char* kEnergyAnim = "CONVERTSTRENGH_UPDATE_ANIM";
 constexpr int kNoFinishReport = 0;  // the energy row reports no shop-diamond finish
 
-int Count(const char* key, int read) { return StoredValues::Int(key, read, 0, 0); }
+int Count(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsCount); }
+bool Owned(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsFlag) == 1; }
 
 }  // namespace
 
 void InAppPayManager::Init() {
   ShopConfigDicts = TableLookups::IndexByKey("ShopConfig", GameJson::ShopConfigJson,
                                              [](const ShopConfigStruct& row) { return row.ShopID; });
-  const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-  EnergyAdCount = Count("EnergyAdCount", prefs.GetEnergyCount());
-  Diamond1AdCount = Count("Diamond1Count", prefs.GetDiamond1Count());
-  Diamond2AdCount = Count("Diamond2Count", prefs.GetDiamond2Count());
-  Diamond3AdCount = Count("Diamond3Count", prefs.GetDiamond3Count());
-  NoAdsAdCount = Count("NoAdsCount", prefs.GetNoAdsCount());
-  GunAdCount = Count("GunAdCount", prefs.GetGunAdCount());
-  _isHaveNoads = StoredValues::Flag("NoAds", prefs.GetNoAds(), false);
-  _isHaveBuyGun = StoredValues::Flag("ShopGun", prefs.GetShopGun(), false);
+  EnergyAdCount = Count("EnergyAdCount");
+  Diamond1AdCount = Count("Diamond1Count");
+  Diamond2AdCount = Count("Diamond2Count");
+  Diamond3AdCount = Count("Diamond3Count");
+  NoAdsAdCount = Count("NoAdsCount");
+  GunAdCount = Count("GunAdCount");
+  _isHaveNoads = Owned("NoAds");
+  _isHaveBuyGun = Owned("ShopGun");
   _loaded = true;
 }
 

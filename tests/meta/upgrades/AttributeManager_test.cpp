@@ -1,6 +1,7 @@
 #include "meta/upgrades/AttributeManager.h"
 
-#include "combat/player/PlayerData.h"
+#include "combat/player/PlayerManager.h"
+#include "core/app/GameGlobalData.h"
 #include "core/data/GamePrefsHelper.h"
 #include "engine/core/Random.h"
 #include "tests/meta/FeatureFixture.h"
@@ -64,6 +65,31 @@ TEST_F(Upgrades, TheDoubleUpNeedsLevelThreeAndRoomBelowTheMaximum) {
   for (const Case& c : cases) {
     attributes.rateTimes = 10;  // a sure hit wherever the chance applies
     EXPECT_EQ(attributes.RollDoubleUp(c.level, 30), c.applies) << c.level;
+  }
+}
+
+TEST_F(Upgrades, TheAnalyticsCountsReadTheWalletAndThePlayersLevels) {
+  PlayerData& player = PlayerManager::Instance().playerData;
+  player.curAttackLv = 1;
+  player.curHpLv = 1;
+  GameGlobalData::gold = 200;
+  EXPECT_EQ(attributes.GetCanUpFireTimes(), 0);
+  EXPECT_EQ(attributes.GetCanUpHpTimes(), 4);  // 20 + 30 + 40 + 50; level 6's 60 would leave nothing
+  GameGlobalData::gold = 0;
+}
+
+TEST_F(Upgrades, TheDoubleUpOpensAtLevelTen) {
+  PlayerData& player = PlayerManager::Instance().playerData;
+  player.MaxLevel = 30;
+  player.curAttackLv = player.curHpLv = 5;
+  for (int unlocked : {9, 10}) {
+    ReachLevel(unlocked);
+    bool anyUp = false;
+    for (int i = 0; i < 50; ++i) {
+      attributes.rateTimes = 10;
+      anyUp = attributes.IsDoubleUp(PlayerAttribute::AttackAttribute) || anyUp;
+    }
+    EXPECT_EQ(anyUp, unlocked == 10) << unlocked;
   }
 }
 
