@@ -1,0 +1,10 @@
+#pragma once
+// A energy icon flying to its counter: burst and fly in, or gather on a ring and fly in.
+
+#include "combat_screens/rewards/FloatItem.h"
+
+class FloatStrength : public FloatItemOf<FloatStrength> {
+ public:
+  void Moving(float angle, const Arg& arg) override;
+  void Moving(float angle, const Arg& arg, float scale) override;
+};
