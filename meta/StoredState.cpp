@@ -1,16 +1,12 @@
 #include "meta/StoredState.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 
-int StoredState::InRange(const std::string& key, int value, int min, int max) {
-  int kept = std::clamp(value, min, max);
-  if (kept != value) {
-    engine::Debug::LogWarning("Stored " + key + " " + std::to_string(value) + " is outside " + std::to_string(min) +
-                              ".." + std::to_string(max) + "; reading " + std::to_string(kept));
-  }
-  return kept;
+int StoredState::AtMost(const std::string& key, int value, int max) {
+  if (value <= max) return value;
+  engine::Debug::LogWarning("Stored " + key + " " + std::to_string(value) + " is above " + std::to_string(max) +
+                            "; reading " + std::to_string(max));
+  return max;
 }
 
 bool StoredState::CanSave(bool loaded, const std::string& owner) {

@@ -1,13 +1,13 @@
 #pragma once
-// Guards for the daily features' stored values: a count outside what the
-// feature can hold, and a save before the load.
+// Guards for the daily features' stored values beside StoredValues' checks: a
+// count above what the feature can hold, and a save before the load.
 
 #include <string>
 
 class StoredState {
  public:
-  // `value` clamped into min..max; a value outside is logged with its key.
-  static int InRange(const std::string& key, int value, int min, int max);
+  // `value` held at `max`; a larger one is logged with its key.
+  static int AtMost(const std::string& key, int value, int max);
   // Whether `owner` has read its keys; a save before that would write its
   // defaults over the player's progress, so it is refused with a warning.
   static bool CanSave(bool loaded, const std::string& owner);

@@ -10,6 +10,8 @@ class PlayerBattleOptManager : public Singleton<PlayerBattleOptManager> {
   static constexpr const char* kRunTimesKey = "battleTotalRunTimes";
   static constexpr const char* kSwitchTimesKey = "battleTotalSwitchTimes";
   static constexpr int kMaxCountedRunTimes = 10;  // counting stops once past this
+  static constexpr float kHurtShare = 0.7f;       // hit points left at which a cover change counts
+  static constexpr int kSniperShootType = 2;
 
   void Init();
   // Nothing before Init has run.

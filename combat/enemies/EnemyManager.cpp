@@ -5,6 +5,7 @@
 
 #include "combat/battle/GuidanceManager.h"
 #include "combat/enemies/LevelEnemyConfigManager.h"
+#include "combat/player/PlayerManager.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/GameJson.h"
@@ -187,6 +188,7 @@ EnemyHidePoint* EnemyManager::GetEnemyHideByInstanceId(const std::string& id) co
 
 void EnemyManager::HideBombWarnning() {
   if (NpcBombWarnningPrefab != nullptr) NpcBombWarnningPrefab->SetActive(false);
+  PlayerManager::Instance().grenadeHidePoint = nullptr;  // the grenade's aim is forgotten
 }
 
 void EnemyManager::ShootAudio() { AudioManager::Instance().PlaySound("enemy_Shoot"); }

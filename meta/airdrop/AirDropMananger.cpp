@@ -3,8 +3,10 @@
 #include "core/data/GamePrefsHelper.h"
 #include "core/framework/GameUtils.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "meta/StoredState.h"
+#include "meta/StoredValues.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
 #include "meta/wallet/CostManager.h"
@@ -15,10 +17,11 @@ constexpr int kChanceCount = static_cast<int>(AirDropMananger::adsChance.size())
 }
 
 void AirDropMananger::Init() {
-  curAdsId = GamePrefsHelper::Instance().GetUAVAdsCountId();
-  if (curAdsId < 0 || curAdsId >= kChanceCount) {
-    StoredState::InRange("UAVAdsCountId", curAdsId, 0, kChanceCount - 1);
-    curAdsId = 0;  // the cycle starts again rather than sticking at an end
+  curAdsId = StoredValues::Int("UAVAdsCountId", GamePrefsHelper::Instance().GetUAVAdsCountId(), 0, 0);
+  if (curAdsId >= kChanceCount) {
+    engine::Debug::LogWarning("Stored UAVAdsCountId " + std::to_string(curAdsId) + " is past the " +
+                              std::to_string(kChanceCount) + " video chances; the cycle starts again");
+    curAdsId = 0;
   }
   _loaded = true;
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/battle/StoredInt.h"
 #include "engine/core/Debug.h"
-#include "meta/StoredValues.h"
 
 void GetDiamondsManager::Init() {
-  curAdsCount = StoredValues::ReadInt(_prefs, kKey, 0, 0);
+  curAdsCount = StoredInt::Read(kKey, 0, StoredInt::IsCount);
   _loaded = true;
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kGoldKey = "curGoldPool";
 
 void GoldPoolManager::Init() {
   engine::KeyValueStore& store = engine::KeyValueStore::Default();
-  curRound = StoredState::InRange(kRoundKey, store.GetInt(kRoundKey, 0), 0, maxRound);
+  curRound = StoredState::AtMost(kRoundKey, StoredValues::Int(kRoundKey, store.GetInt(kRoundKey, 0), 0, 0), maxRound);
   curGoldPool = StoredValues::Int(kGoldKey, store.GetInt(kGoldKey, 0), 0, 0);
   _loaded = true;
 }

@@ -1,10 +1,10 @@
 #include "meta/levels/ChapterManager.h"
 
+#include "combat/battle/StoredInt.h"
 #include "engine/core/Debug.h"
-#include "meta/StoredValues.h"
 
 void ChapterManager::Init() {
-  unlockChapter = StoredValues::ReadInt(_prefs, kKey, 1, 1);
+  unlockChapter = StoredInt::Read(kKey, 1, [](int chapter) { return chapter >= 1; });
   _loaded = true;
 }
 

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
+#include "combat/battle/CareManager.h"
+#include "combat/battle/PlayerBattleOptManager.h"
+#include "combat/battle/StoredInt.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/LevelConfigManager.h"
 #include "engine/core/Debug.h"
-#include "meta/StoredValues.h"
+#include "meta/upgrades/AttributeManager.h"
+#include "meta/weaponshop/WeaponUseManager.h"
 #include "services/AnalyzeBaseData.h"
 
 LevelManager::LevelManager() { InstallProgress(); }
 
 void LevelManager::InitDB() {
-  const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-  LV = StoredValues::Int("GameLevelID", prefs.GetLevelID(), 1, 1);
-  failTimes = StoredValues::Int("failedTimes", prefs.GetFailedTimes(), 0, 0);
-  winTimes = StoredValues::Int("winTimes", prefs.GetWinTimes(), 0, 0);
+  LV = StoredInt::Read("GameLevelID", 1, [](int lv) { return lv >= 1; });
+  failTimes = StoredInt::Read("failedTimes", 0, StoredInt::IsCount);
+  winTimes = StoredInt::Read("winTimes", 0, StoredInt::IsCount);
   _loaded = true;
   InstallProgress();
 }
@@ -61,15 +64,21 @@ void LevelManager::SetLVGM(int lv) { LV = lv; }
 void LevelManager::AddFailTimes(bool isWin) {
   if (!isChallengeNewLv) return;
   AnalyzeBaseData& analyze = AnalyzeBaseData::Instance();
+  const CareManager& care = CareManager::Instance();
   if (isWin) {
     failTimes = 0;
     ++winTimes;
     analyze.SetCareFailTimes(false);
+    if (care.IsCareLvWin()) analyze.SetCareWinTimes(true);
   } else {
     ++failTimes;
     winTimes = 0;
     analyze.SetCareWinTimes(false);
+    if (care.IsCareLvFail()) analyze.SetCareFailTimes(true);
+    if (failTimes >= 2) PlayerBattleOptManager::Instance().CleanTotalRunTimes();
   }
+  AttributeManager::Instance().AddRateTimes(isWin);
+  WeaponUseManager::Instance().AddTimes(isWin);
 }
 
 void LevelManager::InstallProgress() const {

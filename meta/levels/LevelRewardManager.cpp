@@ -1,5 +1,6 @@
 #include "meta/levels/LevelRewardManager.h"
 
+#include "combat/enemies/EnemyManager.h"
 #include "core/data/GameJson.h"
 #include "engine/core/Debug.h"
 #include "meta/levels/LevelManager.h"
@@ -25,6 +26,16 @@ double LevelRewardManager::GetAllReward() const {
 
 double LevelRewardManager::GetNewLvReward() const {
   return GetLvRewardConfig(LevelManager::Instance().GetLv()).FirstWinGold;
+}
+
+double LevelRewardManager::GetOneReward() const {
+  int planned = EnemyManager::Instance().GetWaveCount();
+  if (planned <= 0) {
+    // A share of nothing: dividing would turn every later sum of battle gold infinite.
+    ReportOnce("LevelRewardManager: the running level plans no enemies; one enemy's gold is 0");
+    return 0;
+  }
+  return GetAllReward() / static_cast<float>(planned);
 }
 
 void LevelRewardManager::ReportOnce(const std::string& message) const {

@@ -7,12 +7,15 @@
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Random.h"
 #include "meta/StoredState.h"
+#include "meta/StoredValues.h"
 
 void StorageDiamondManager::InitToTalDiamond() {
   const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-  TotalDiamond = StoredState::InRange("TotalStorageDiamond", prefs.GetStorageDiamond(), 0, MaxBuy);
-  isFirstTips = prefs.GetIsFirstTips();
-  vedioCount = StoredState::InRange("StorageVideoCount", prefs.GetStorageVideoCount(), 0, vedioCountMax);
+  TotalDiamond = StoredState::AtMost("TotalStorageDiamond",
+                                     StoredValues::Int("TotalStorageDiamond", prefs.GetStorageDiamond(), 0, 0), MaxBuy);
+  isFirstTips = StoredValues::Flag("IsFirstTips", prefs.GetIsFirstTips(), false);
+  vedioCount = StoredState::AtMost(
+      "StorageVideoCount", StoredValues::Int("StorageVideoCount", prefs.GetStorageVideoCount(), 0, 0), vedioCountMax);
   _loaded = true;
 }
 

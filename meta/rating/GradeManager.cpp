@@ -2,6 +2,7 @@
 
 #include "engine/io/KeyValueStore.h"
 #include "meta/StoredState.h"
+#include "meta/StoredValues.h"
 #include "meta/levels/LevelOpenFuncManager.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr const char* kHasGrade = "hasGrade";
 }
 
 void GradeManager::Init() {
-  hasGrade = engine::KeyValueStore::Default().GetInt(kHasGrade, 0);
+  hasGrade = StoredValues::Int(kHasGrade, engine::KeyValueStore::Default().GetInt(kHasGrade, 0), 0, 0);
   _loaded = true;
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "combat/battle/StoredInt.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
-#include "meta/StoredValues.h"
 #include "meta/exchange/ConvertStrengthView.h"
 
 namespace {
@@ -15,7 +15,7 @@ void Refresh() { ApplicationFacade::Instance().SendNotification("MAIN_VIEW_REFRE
 }  // namespace
 
 void StrengthManager::Init() {
-  curStrenght = StoredValues::ReadInt(_prefs, kKey, defultStrenght, 0);
+  curStrenght = StoredInt::Read(kKey, defultStrenght, StoredInt::IsCount);
   tempCount = curStrenght;
   _loaded = true;
 }

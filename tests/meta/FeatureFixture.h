@@ -29,7 +29,8 @@ class FeatureFixture : public ::testing::Test {
 
   // Levels 1..lv in the tables, each worth kLevelGold, with lv the newest unlocked one.
   static void ReachLevel(int lv) {
-    ClearTables();
+    GameJson::LevelConfigJson.clear();
+    GameJson::LvRewardConfigJson.clear();
     for (int n = 1; n <= lv; ++n) {
       LevelConfigStruct level;
       level.ID = level.LevelID = n;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat_screens/guidance/GuidanceView.h"
 #include "core/StoreFixture.h"
 #include "core/TablesFixture.h"
 #include "meta/levels/LevelManager.h"

@@ -1,5 +1,8 @@
 #include "combat/battle/PlayerBattleOptManager.h"
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "combat/player/PlayerManager.h"
@@ -34,6 +37,24 @@ TEST_F(PlayerBattleOptManagerTest, CoverChangesCountFromSeventyPercentHurtAndSto
   }
   opts.CleanTotalRunTimes();
   EXPECT_EQ(opts.totalRunTimes, 0);
+  player._isDeath = true;  // a dead player changes no cover
+  opts.AddTotalRunTimes();
+  EXPECT_EQ(opts.totalRunTimes, 0);
+}
+
+TEST_F(PlayerBattleOptManagerTest, SwitchesCountUnlessTheSniperRifleIsInHand) {
+  for (auto [gunId, shootType] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}}) {
+    GunConfigStruct gun;
+    gun.GunID = gunId;
+    gun.ShootType = shootType;
+    player.gunConfig[gunId] = gun;
+  }
+  opts.totalSwitchTimes = 0;
+  for (int inHand : {1, 2, 1}) {
+    player._curWeaponId = inHand;
+    opts.AddTotalSwitchTimes();
+  }
+  EXPECT_EQ(opts.totalSwitchTimes, 2);
 }
 
 TEST_F(PlayerBattleOptManagerTest, CountersRoundTripAndAreNotWrittenBeforeTheyLoad) {

@@ -36,7 +36,7 @@ class EnemyManagerTest : public ::testing::Test {
   std::vector<engine::Value> KillAt(float seconds, bool isHead = false) {
     engine::Time::time = seconds;
     enemies.DeathComboSound(isHead);
-    return probe->last["BATTLE_VIEW_COMBO"]->Bodys();
+    return probe->last["BATTLE_VIEW_COMBO"]->Bodys().AsArray();
   }
 
   TablesFixture tables;
@@ -132,7 +132,7 @@ TEST_F(EnemyManagerTest, WithEveryTemplateMissingTheLoadingStillFinishesAndNames
   EXPECT_TRUE(s.log.Contains("Assets.Project.Prefabs.Enemy.EnemyGuidance.prefab", engine::LogLevel::Error));
   EXPECT_TRUE(s.log.Contains("Assets.Project.Prefabs.Bullet.MissileBullet.prefab", engine::LogLevel::Error));
   ASSERT_EQ(probe->Count("BATTLE_VIEW_ENEMYCOUNT"), 1);
-  EXPECT_EQ(probe->last["BATTLE_VIEW_ENEMYCOUNT"]->Bodys()[0].AsInt(), 3);
+  EXPECT_EQ(probe->last["BATTLE_VIEW_ENEMYCOUNT"]->Bodys().AsArray()[0].AsInt(), 3);
 }
 
 TEST_F(EnemyManagerTest, ALoadingOverTakenByTheTeardownDeliversNothing) {
@@ -156,6 +156,17 @@ TEST_F(EnemyManagerTest, PauseHoldsAPendingSpawnAndTheTeardownCancelsIt) {
   s.Run(1);
   EXPECT_EQ(spawned, 1);
   EXPECT_TRUE(enemies.createTimerDic.empty());
+}
+
+TEST_F(EnemyManagerTest, TheTeardownFreesEveryHeldCoverPoint) {
+  auto* held = engine::GameObject::Create("point")->AddComponent<EnemyHidePoint>();
+  held->hasEnemy = true;
+  enemies.pointDic["7"] = held;
+  EXPECT_EQ(enemies.GetEnemyHideByInstanceId("7"), held);
+  enemies.DestroyAll();
+  EXPECT_FALSE(held->hasEnemy);
+  EXPECT_EQ(enemies.GetEnemyHideByInstanceId("7"), nullptr);
+  EXPECT_TRUE(s.log.Contains("[GetEnemyHideByInstanceId] _instanceId 不存在点位一次7", engine::LogLevel::Error));
 }
 
 TEST_F(EnemyManagerTest, TeardownPauseAndResumeWithNothingCreatedAreHarmless) {

@@ -1,5 +1,6 @@
 #include "meta/levels/LevelManager.h"
 
+#include "combat/battle/PlayerBattleOptManager.h"
 #include "core/data/LevelConfigManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "tests/meta/EconomyFixture.h"
@@ -113,27 +114,39 @@ TEST_F(LevelManagerTest, WinningTheNewestLevelUnlocksTheNextAndRedrawsPastTheEnd
 
 TEST_F(LevelManagerTest, StreaksCountOnlyBattlesOnTheNewestLevel) {
   AnalyzeBaseData& care = AnalyzeBaseData::Instance();
+  PlayerBattleOptManager& habits = PlayerBattleOptManager::Instance();
   care.failTimesToCare = 1;
   care.winTimesToCare = 0;
   Levels().isChallengeNewLv = true;
-  for (int i = 0; i < 3; ++i) Levels().AddFailTimes(true);
-  EXPECT_EQ(Levels().GetWinTimes(), 3);
-  EXPECT_EQ(Levels().GetFailTimes(), 0);
-  EXPECT_EQ(care.failTimesToCare, 0);
-
-  care.winTimesToCare = 2;
-  Levels().AddFailTimes(false);
-  EXPECT_EQ(Levels().GetWinTimes(), 0);
-  EXPECT_EQ(Levels().GetFailTimes(), 1);
-  EXPECT_EQ(care.winTimesToCare, 0);
-  Levels().AddFailTimes(false);
-  EXPECT_EQ(Levels().GetFailTimes(), 2);
+  // {win, winTimes, failTimes, winTimesToCare, failTimesToCare, cover changes left}
+  const struct {
+    bool win;
+    int wins, fails, careWins, careFails, runTimes;
+  } battles[] = {
+      {true, 1, 0, 0, 0, 5},  {true, 2, 0, 0, 0, 5},  // the assist counts wins from the third
+      {true, 3, 0, 1, 0, 5},  {true, 4, 0, 2, 0, 5},  //
+      {false, 0, 1, 0, 0, 5},                         // a loss ends the win streak
+      {false, 0, 2, 0, 1, 0},                         // the second loss clears the cover changes
+      {false, 0, 3, 0, 2, 0}, {true, 1, 0, 0, 0, 0},  // a win ends the loss streak
+  };
+  habits.totalRunTimes = 5;
+  int battle = 0;
+  for (const auto& b : battles) {
+    SCOPED_TRACE("battle " + std::to_string(++battle));
+    Levels().AddFailTimes(b.win);
+    EXPECT_EQ(Levels().GetWinTimes(), b.wins);
+    EXPECT_EQ(Levels().GetFailTimes(), b.fails);
+    EXPECT_EQ(care.winTimesToCare, b.careWins);
+    EXPECT_EQ(care.failTimesToCare, b.careFails);
+    EXPECT_EQ(habits.totalRunTimes, b.runTimes);
+  }
 
   Levels().isChallengeNewLv = false;
-  Levels().AddFailTimes(true);
-  Levels().AddFailTimes(false);
-  EXPECT_EQ(Levels().GetWinTimes(), 0);
-  EXPECT_EQ(Levels().GetFailTimes(), 2);
+  habits.totalRunTimes = 5;
+  for (bool win : {false, false, true}) Levels().AddFailTimes(win);
+  EXPECT_EQ(Levels().GetWinTimes(), 1);
+  EXPECT_EQ(Levels().GetFailTimes(), 0);
+  EXPECT_EQ(habits.totalRunTimes, 5);
 }
 
 TEST_F(LevelManagerTest, TheLevelRulesReadTheProgressFromHere) {

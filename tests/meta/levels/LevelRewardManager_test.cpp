@@ -1,5 +1,8 @@
 #include "meta/levels/LevelRewardManager.h"
 
+#include <cmath>
+
+#include "combat/enemies/LevelEnemyConfigManager.h"
 #include "core/data/GameJson.h"
 #include "tests/meta/EconomyFixture.h"
 
@@ -48,6 +51,24 @@ TEST_F(LevelRewardManagerTest, ALevelWithoutARowTakesTheNearestAndIsReportedOnce
     EXPECT_TRUE(tables.log.Contains(c.report, engine::LogLevel::Error)) << c.lv;
     EXPECT_EQ(tables.log.Count(engine::LogLevel::Error), 1) << c.lv;
   }
+}
+
+TEST_F(LevelRewardManagerTest, OneEnemysGoldSharesTheSelectedLevelsGold) {
+  GameJson::LvRewardConfigJson = {{1, 1000, 0, 0}, {2, 1000, 0, 0}, {3, 100, 0, 0}};
+  LevelManager::Instance().curSelectLv = 1;
+  auto& planned = LevelEnemyConfigManager::Instance().enemyList;
+  const struct {
+    int enemies;
+    double gold;
+  } cases[] = {{8, 125}, {1, 1000}, {3, 1000.0 / 3.0f}, {0, 0}};
+  for (const auto& c : cases) {
+    planned.assign(static_cast<std::size_t>(c.enemies), LevelEnemyInfo(1, 1, 1, 100, 10));
+    double gold = Rewards().GetOneReward();
+    EXPECT_DOUBLE_EQ(gold, c.gold) << c.enemies << " enemies";
+    EXPECT_TRUE(std::isfinite(gold));
+  }
+  EXPECT_TRUE(tables.log.Contains("plans no enemies", engine::LogLevel::Error));
+  planned.clear();
 }
 
 }  // namespace

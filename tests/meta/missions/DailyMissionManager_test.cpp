@@ -131,8 +131,8 @@ TEST_F(DailyMissionManagerTest, NothingCountsBeforeTheFeatureOpens) {
 TEST_F(DailyMissionManagerTest, InTheMenusTheToastShowsAtOnce) {
   GameGlobalData::GameState = "GAME_MAIN";
   DailyMissionManager& missions = Fresh();
-  missions.SetMissionCount(MissionType::Login);
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Log in 1 time done!"}));
+  missions.SetMissionCount(MissionType::Login);  // which also finishes the final mission (target 1)
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Log in 1 time done!", "Finish all done!"}));
 }
 
 TEST_F(DailyMissionManagerTest, TheLastRunningMissionFinishesTheFinalOneButAClaimedFinalStaysClaimed) {

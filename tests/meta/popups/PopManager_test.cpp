@@ -64,11 +64,12 @@ TEST_P(PopPriority, TheFirstDuePopUpIsQueuedAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopPriority,
     ::testing::Values(DueCase{"SignInBeatsEverything", false, true, 6, true, true, PopType::Login_CheckIn},
-                      DueCase{"SignInWaitsForTheTutorial", false, false, 6, true, true, PopType::Battle_Comment},
+                      // below level 3 the tutorial may still run: no sign-in reminder and no gold pool yet
+                      DueCase{"SignInAndGoldPoolWaitForTheTutorial", false, false, 2, true, true,
+                              PopType::Battle_StorageDiamond},
                       DueCase{"RatingAtLevelSix", true, true, 6, true, true, PopType::Battle_Comment},
                       DueCase{"GoldPoolOnceTheTutorialIsDone", true, true, 5, true, true, PopType::Battle_OnlineBonus},
-                      DueCase{"PiggyBankWhileTheTutorialRuns", true, false, 5, true, true,
-                              PopType::Battle_StorageDiamond},
+                      DueCase{"PiggyBankAfterTheGoldPool", true, true, 5, false, true, PopType::Battle_StorageDiamond},
                       DueCase{"NothingDue", true, true, 5, false, false, PopType::Null}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -32,6 +32,18 @@ TEST_F(FeatureFixture, TheRatedFlagSurvivesARestart) {
   EXPECT_TRUE(grade.HasGrade());
 }
 
+TEST_F(FeatureFixture, ADamagedRatedFlagReadsUnrated) {
+  for (int stored : {-1, 0}) {
+    engine::KeyValueStore::Default().SetInt("hasGrade", stored);
+    GradeManager::Instance().Init();
+    EXPECT_FALSE(GradeManager::Instance().HasGrade());
+  }
+  engine::KeyValueStore::Default().SetString("hasGrade", "yes");
+  GradeManager::Instance().Init();
+  EXPECT_FALSE(GradeManager::Instance().HasGrade());
+  EXPECT_TRUE(Warned("hasGrade"));
+}
+
 TEST_F(FeatureFixture, ARatingFlagThatHasNotLoadedKeepsTheStoredOne) {
   engine::KeyValueStore::Default().SetInt("hasGrade", 1);
   GradeManager::Instance().SaveDB();

@@ -1,0 +1,38 @@
+#include "combat/battle/PlayerBattleOptManager.h"
+
+#include "combat/battle/StoredInt.h"
+#include "combat/player/PlayerManager.h"
+#include "engine/core/Debug.h"
+#include "engine/io/KeyValueStore.h"
+
+void PlayerBattleOptManager::Init() {
+  totalRunTimes = StoredInt::Read(kRunTimesKey, 0, StoredInt::IsCount);
+  totalSwitchTimes = StoredInt::Read(kSwitchTimesKey, 0, StoredInt::IsCount);
+  _loaded = true;
+}
+
+void PlayerBattleOptManager::SaveDB() {
+  if (!_loaded) {
+    engine::Debug::LogWarning("The battle operation counters were never loaded; their stored values are kept");
+    return;
+  }
+  engine::KeyValueStore& store = engine::KeyValueStore::Default();
+  store.SetInt(kRunTimesKey, totalRunTimes);
+  store.SetInt(kSwitchTimesKey, totalSwitchTimes);
+}
+
+void PlayerBattleOptManager::AddTotalRunTimes() {
+  if (IsRun()) ++totalRunTimes;
+}
+
+bool PlayerBattleOptManager::IsRun() const {
+  const PlayerData& player = PlayerManager::Instance().playerData;
+  bool badlyHurt = !player.isDeath() && player.DefaultHp > 0 &&
+                   static_cast<float>(player.curHp) / static_cast<float>(player.DefaultHp) <= kHurtShare;
+  return totalRunTimes <= kMaxCountedRunTimes && badlyHurt;
+}
+
+void PlayerBattleOptManager::AddTotalSwitchTimes() {
+  const GunConfigStruct* inHand = PlayerManager::Instance().playerData.GetCurGunData();
+  if (!inHand || inHand->ShootType != kSniperShootType) ++totalSwitchTimes;
+}

@@ -1,0 +1,44 @@
+#include "combat/scene/PointManager.h"
+
+#include <gtest/gtest.h>
+
+#include "combat_screens/CombatScreenComponents.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+TEST(PointManager, ResetWithNoMarkersDoesNothing) {
+  engine::testing::EngineFixture e;
+  PointManager& points = PointManager::Instance();
+  points.ResetAll();
+  points.Recycle("17");
+  EXPECT_TRUE(points.noRenderingEnemy.empty());
+}
+
+TEST(PointManager, ASeventhMarkerIsMadeOnDemandAndTheTeardownFreesThemAll) {
+  engine::testing::EngineFixture e;
+  RegisterCombatScreenComponents();
+  PointManager& points = PointManager::Instance();
+  points.parent = engine::GameObject::Create("MarkerLayer")->transform();
+  engine::GameObject* marker = engine::GameObject::Create("point");
+  marker->AddComponent<UiPoint>();
+  marker->SetActive(false);
+  points.SetEnemyFllow(marker);
+  ASSERT_EQ(points._flyCoinQueue.size(), 6u);
+  for (int id = 1; id <= 7; ++id) points.Show(std::to_string(id));
+  points.Show("3");  // an enemy has at most one marker
+  EXPECT_EQ(points.noRenderingEnemy.size(), 7u);
+  EXPECT_TRUE(points._flyCoinQueue.empty());
+  points.noRenderingEnemy.at("7")->gameObject()->SetActive(true);
+  points.Recycle("2");
+  EXPECT_EQ(points._flyCoinQueue.size(), 1u);
+  points.ResetAll();
+  EXPECT_TRUE(points.noRenderingEnemy.empty());
+  ASSERT_EQ(points._flyCoinQueue.size(), 7u);
+  for (const auto& free : points._flyCoinQueue) {
+    EXPECT_FALSE(free->gameObject()->activeSelf());
+    EXPECT_EQ(free->transform()->parent(), points.parent.get());
+  }
+}
+
+}  // namespace
