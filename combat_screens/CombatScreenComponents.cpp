@@ -7,6 +7,7 @@
 #include "combat/scene/BulletHole.h"
 #include "combat/scene/CameraComponent.h"
 #include "combat/scene/SceneMarkers.h"
+#include "combat/scene/ShakeCamera.h"
 #include "combat/scene/UiPoint.h"
 #include "combat_screens/continue/ContinueViewComponent.h"
 #include "combat_screens/continue/CountDownComponent.h"
@@ -39,6 +40,7 @@ void RegisterCombatScreenComponents() {
   ComponentRegistry::Register<EnemyStartPoint>("EnemyStartPoint");
   ComponentRegistry::Register<EnemyHidePoint>("EnemyHidePoint");
   ComponentRegistry::Register<CameraComponent>("CameraComponent");
+  ComponentRegistry::Register<ShakeCamera>("ShakeCamera");
   ComponentRegistry::Register<BulletHole>("BulletHole");
   ComponentRegistry::Register<UiPoint>("UiPoint");
   ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
