@@ -7,6 +7,7 @@
 #include "combat/scene/BulletHole.h"
 #include "combat/scene/CameraComponent.h"
 #include "combat/scene/SceneMarkers.h"
+#include "combat/scene/ShakeCamera.h"
 #include "combat/scene/UiPoint.h"
 #include "engine/core/Registry.h"
 
@@ -20,6 +21,7 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<EnemyStartPoint>("EnemyStartPoint");
   ComponentRegistry::Register<EnemyHidePoint>("EnemyHidePoint");
   ComponentRegistry::Register<CameraComponent>("CameraComponent");
+  ComponentRegistry::Register<ShakeCamera>("ShakeCamera");
   ComponentRegistry::Register<BulletHole>("BulletHole");
   ComponentRegistry::Register<UiPoint>("UiPoint");
   ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
