@@ -83,6 +83,40 @@ TEST_F(WeaponShopFixture, ARedDotWhenTheShopIsOpenAndALockedGunIsAffordable) {
   EXPECT_TRUE(shop.IsEnoughMoney());
 }
 
+struct BuyCase {
+  const char* name;
+  int costType;
+  double gold;
+  int diamonds;
+  bool bought;
+  double goldAfter;
+  int diamondsAfter;
+};
+
+class WeaponPurchase : public WeaponShopFixture, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(WeaponPurchase, PaysInItsCurrencyOrChangesNothing) {
+  const BuyCase& c = GetParam();
+  SetGuns({{1, 1, 0, 1, 0}, {2, 1, 0, 1, 0}, {6, 2, 1, c.costType, 300}});
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  GameGlobalData::gold = c.gold;
+  GameGlobalData::diamond = c.diamonds;
+  int secondBefore = PlayerManager::Instance().playerData._curSecondGunId;
+  EXPECT_EQ(shop.BuyWeapon(6, 2), c.bought);
+  EXPECT_EQ(shop.IsUnlock(6), c.bought);
+  EXPECT_EQ(PlayerManager::Instance().playerData._curSecondGunId, c.bought ? 6 : secondBefore);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, c.goldAfter);
+  EXPECT_EQ(GameGlobalData::diamond, c.diamondsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeaponPurchase,
+                         ::testing::Values(BuyCase{"Gold", 1, 300, 1000, true, 0, 1000},
+                                           BuyCase{"Diamonds", 2, 5000, 300, true, 5000, 0},
+                                           BuyCase{"GoldShort", 1, 299, 1000, false, 299, 1000},
+                                           BuyCase{"DiamondsShort", 2, 5000, 299, false, 5000, 299}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WeaponShopFixture, SaveBeforeTheLoadKeepsWhatIsStored) {
   SetGuns({{5, 1, 0, 1, 100}});
   GamePrefsHelper::Instance().SetWeaponLock(5, 1);
