@@ -2,6 +2,8 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/ui/UIViewManager.h"
+#include "support/ScreenFixture.h"
 #include "tests/meta/weaponshop/WeaponShopFixture.h"
 
 namespace {
@@ -133,6 +135,18 @@ TEST_F(WeaponShopFixture, AStageThatDoesNotArriveLeavesOwnershipIntact) {
   EXPECT_TRUE(shop.gunDic.empty());
   shop.ShowObj(2);  // no model: nothing shown, the id still taken
   EXPECT_EQ(shop.curId, 2);
+}
+
+TEST(WeaponShopStage, ThePreviewStageArrivesUnderTheSceneLayerWithBothTurntables) {
+  StoreFixture store;
+  screens::testing::ScreenFixture s;
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  ASSERT_TRUE(s.RunUntil([&] { return shop.obsParent && shop.sniperParent; }));
+  EXPECT_EQ(shop.obsParent->gameObject()->name(), "parent");
+  EXPECT_EQ(shop.sniperParent->parent()->gameObject()->name(), "gun");
+  engine::Transform* layer = UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_70);
+  EXPECT_EQ(shop.obsParent->parent()->parent()->parent(), layer);
 }
 
 }  // namespace
