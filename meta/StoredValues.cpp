@@ -1,43 +1,15 @@
 #include "meta/StoredValues.h"
 
-#include "engine/core/Debug.h"
-#include "engine/io/KeyValueStore.h"
+#include "combat/battle/StoredInt.h"
 
-namespace {
-
-// A typed getter answers its default for a value of another type, so two different defaults tell it apart.
-bool HoldsAnotherType(const std::string& key) {
-  const engine::KeyValueStore& store = engine::KeyValueStore::Default();
-  return store.HasKey(key) && store.GetInt(key, 0) != store.GetInt(key, 1);
-}
-
-void Warn(const std::string& key, const std::string& why, int defaultValue) {
-  engine::Debug::LogWarning("Stored " + key + " " + why + "; reading its default " + std::to_string(defaultValue));
-}
-
-}  // namespace
-
+// The store itself is read again: `read` came from the same key, and the
+// shared reader is what logs the damage.
 int StoredValues::Int(const std::string& key, int read, int defaultValue, int minimum) {
-  if (HoldsAnotherType(key)) {
-    Warn(key, "is not a whole number", defaultValue);
-    return defaultValue;
-  }
-  if (read < minimum) {
-    Warn(key, "is " + std::to_string(read) + ", below " + std::to_string(minimum), defaultValue);
-    return defaultValue;
-  }
-  return read;
+  return StoredInt::Read(key, defaultValue, [minimum](int value) { return value >= minimum; });
 }
 
 bool StoredValues::Flag(const std::string& key, bool read, bool defaultValue) {
-  const engine::KeyValueStore& store = engine::KeyValueStore::Default();
-  if (!store.HasKey(key)) return read;
-  int stored = store.GetInt(key, -1);
-  if (HoldsAnotherType(key) || (stored != 0 && stored != 1)) {
-    Warn(key, "is not a flag (1 or 0)", defaultValue ? 1 : 0);
-    return defaultValue;
-  }
-  return read;
+  return StoredInt::Read(key, defaultValue ? 1 : 0, StoredInt::IsFlag) == 1;
 }
 
 int StoredValues::ReadInt(const IPlayerPrefs& prefs, const std::string& key, int defaultValue, int minimum) {

@@ -1,8 +1,9 @@
 #pragma once
-// Checks of values read back from the key-value store. A key that holds a
-// value of another type, or a number outside what the game can use, is logged
-// with its key and read as the key's default, so a damaged store never turns
-// into a negative level or a broken counter.
+// Checks of values read back from the key-value store, in the form the
+// managers that read through GamePrefsHelper use: the value their getter gave
+// is checked against the store itself. A key that holds a value of another
+// type, or a number outside what the game can use, is logged with its key
+// (by StoredInt) and read as the key's default.
 
 #include <climits>
 #include <string>
@@ -11,7 +12,8 @@
 
 class StoredValues {
  public:
-  // `read` is what the typed getter answered for `key` (its default when the key held another type).
+  // `read` is what the typed getter answered for `key`; the answer is the
+  // store's value under `key` when it is an int of at least `minimum`.
   static int Int(const std::string& key, int read, int defaultValue, int minimum = INT_MIN);
   // A flag is stored as 1 or 0; anything else is damage.
   static bool Flag(const std::string& key, bool read, bool defaultValue);

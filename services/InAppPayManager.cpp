@@ -1,12 +1,16 @@
 #include "services/InAppPayManager.h"
 
 #include "combat/battle/StoredInt.h"
+#include "combat/player/PlayerManager.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/TableLookups.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
 #include "engine/io/KeyValueStore.h"
+#include "meta/weaponshop/WeaponShopManager.h"
+#include "meta/weaponshop/WeaponUnlockView.h"
 #include "services/AnalyzeManager.h"
 #include "services/SdkUtils.h"
 
@@ -15,6 +19,7 @@ namespace {
 constexpr const char* kDiamondAnim = "DIAMOND_UPDATE_ANIM";
 constexpr const char* kEnergyAnim = "CONVERTSTRENGH_UPDATE_ANIM";
 constexpr int kNoFinishReport = 0;  // the energy row reports no shop-diamond finish
+constexpr int kMainSlot = 1;        // a weapon type that equips the main gun
 
 int Count(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsCount); }
 bool Owned(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsFlag) == 1; }
@@ -105,8 +110,24 @@ void InAppPayManager::AddDiamond6Buy(engine::Vector3 pos) {
 
 void InAppPayManager::SetSuccessBuyNoAds() {
   _isHaveNoads = true;
-  GamePrefsHelper::Instance().SetNoAds(true);
-  engine::KeyValueStore::Default().Save();
+  StorePurchaseNow();
+}
+
+void InAppPayManager::SetSuccessBuyGun() {
+  if (_isHaveBuyGun) return;
+  const ShopConfigStruct* row = Row(M4A1, "the shop gun");
+  if (row == nullptr) return;
+  _isHaveBuyGun = true;
+  GrantWeapon(row->ProductParam, kMainSlot);
+}
+
+void InAppPayManager::SetSuccessBuyPushGun(int shopId) {
+  const ShopConfigStruct* row = Row(shopId, "the offered gun");
+  if (row == nullptr) return;
+  if (!_isHaveBuyGun) _isHaveBuyGun = shopId == M4A1;
+  const GunConfigStruct* gun = PlayerManager::Instance().playerData.GetGunDataById(row->ProductParam);
+  // A weapon the gun table lacks (logged there) goes into the main slot.
+  GrantWeapon(row->ProductParam, gun != nullptr ? gun->ShootType : kMainSlot);
 }
 
 const ShopConfigStruct* InAppPayManager::Row(int shopId, const char* forWhat) const {
@@ -115,6 +136,22 @@ const ShopConfigStruct* InAppPayManager::Row(int shopId, const char* forWhat) co
   engine::Debug::LogError("InAppPayManager: ShopConfig has no row " + std::to_string(shopId) + " for " + forWhat +
                           "; nothing is granted");
   return nullptr;
+}
+
+void InAppPayManager::GrantWeapon(int weaponId, int slot) {
+  WeaponShopManager::Instance().SetWeaponUnlock(weaponId);
+  PlayerManager::Instance().playerData.SetSelectWeapon(weaponId, slot);
+  StorePurchaseNow();
+  UIViewManager::Instance().ShowView<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", weaponId);
+}
+
+void InAppPayManager::StorePurchaseNow() {
+  // Only what is owned is written: a purchase is never taken back, even before Init has read the store.
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  if (_isHaveNoads) prefs.SetNoAds(true);
+  if (_isHaveBuyGun) prefs.SetShopGun(true);
+  WeaponShopManager::Instance().Save();
+  engine::KeyValueStore::Default().Save();
 }
 
 void InAppPayManager::CountVideo(int& counter, int shopId, const char* notification, const char* tag, int finishReport,

@@ -71,6 +71,10 @@ class InAppPayManager : public Singleton<InAppPayManager> {
   void AddDiamond6Buy(engine::Vector3 pos);
 
   void SetSuccessBuyNoAds();
+  // The shop gun (row 6's weapon) into the main slot, once; then its unlock screen.
+  void SetSuccessBuyGun();
+  // The weapon of row `shopId` into its slot, then its unlock screen; only row 6 marks the shop gun owned.
+  void SetSuccessBuyPushGun(int shopId);
 
  private:
   friend class Singleton<InAppPayManager>;
@@ -81,6 +85,10 @@ class InAppPayManager : public Singleton<InAppPayManager> {
   void CountVideo(int& counter, int shopId, const char* notification, const char* tag, int finishReport,
                   engine::Vector3 pos);
   void SendReward(int shopId, const char* notification, const char* tag, engine::Vector3 pos);
+  // Unlocks and equips a bought weapon, stores the purchase at once and shows the unlock screen.
+  void GrantWeapon(int weaponId, int slot);
+  // Writes what was bought (the owned flags and the weapon locks) and saves the store now.
+  void StorePurchaseNow();
 
   bool _isHaveNoads = false;
   bool _isHaveBuyGun = false;

@@ -9,6 +9,8 @@
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/LevelConfigManager.h"
 #include "engine/core/Debug.h"
+#include "meta/upgrades/AttributeManager.h"
+#include "meta/weaponshop/WeaponUseManager.h"
 #include "services/AnalyzeBaseData.h"
 
 LevelManager::LevelManager() { InstallProgress(); }
@@ -75,6 +77,8 @@ void LevelManager::AddFailTimes(bool isWin) {
     if (care.IsCareLvFail()) analyze.SetCareFailTimes(true);
     if (failTimes >= 2) PlayerBattleOptManager::Instance().CleanTotalRunTimes();
   }
+  AttributeManager::Instance().AddRateTimes(isWin);
+  WeaponUseManager::Instance().AddTimes(isWin);
 }
 
 void LevelManager::InstallProgress() const {

@@ -1,16 +1,26 @@
 #include "meta/upgrades/AttributeManager.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "combat/player/PlayerManager.h"
 #include "core/app/GameGlobalData.h"
+#include "core/assets/AudioManager.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/framework/GameUtils.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "core/ui/UIViewManager.h"
 #include "engine/core/Random.h"
 #include "meta/StoredState.h"
 #include "meta/StoredValues.h"
+#include "meta/exchange/ConvertCoinView.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
+#include "meta/missions/DailyMissionManager.h"
+#include "meta/wallet/CostManager.h"
+#include "services/AnalyzeManager.h"
 
 namespace {
 
@@ -28,6 +38,38 @@ const PlayerLevelConfigStruct* RowOfLevel(int level) {
 }
 
 }  // namespace
+
+float AttributeManager::GetLevelPrice(PlayerAttribute type) {
+  std::vector<std::string> data = PlayerManager::Instance().GetLvData(type);
+  return data.size() < 2 ? 0 : GameUtils::UnitToFloat(data[1]);
+}
+
+bool AttributeManager::CanAffordLevel(PlayerAttribute type) {
+  return GameGlobalData::gold >= static_cast<double>(GetLevelPrice(type));
+}
+
+bool AttributeManager::BuyLevel(PlayerAttribute type) {
+  PlayerManager& player = PlayerManager::Instance();
+  // The button is off at the top level, but the tutorial presses it directly: no level past the table.
+  if (player.IsMaxLevel(type)) return false;
+  if (!CanAffordLevel(type)) {
+    AudioManager::Instance().PlaySound("ui_notenough");
+    UIViewManager::Instance().ShowView<ConvertCoinView>(ConvertCoinView::kOpening);
+    return false;
+  }
+  bool hp = type == PlayerAttribute::HpAttribute;
+  CostManager::Instance().CostCoin(GetLevelPrice(type), hp ? "upHp" : "upFire");
+  player.SetDataLvUp(type);
+  AudioManager::Instance().PlaySound("ui_upgrade");
+  ApplicationFacade::Instance().SendNotification("MAIN_VIEW_REFRESH");
+  DailyMissionManager::Instance().SetMissionCount(MissionType::Upgrade);
+  if (hp) {
+    AnalyzeManager::Instance().AttributeUpHp(1);
+  } else {
+    AnalyzeManager::Instance().AttributeUpFire(1);
+  }
+  return true;
+}
 
 void AttributeManager::Init() {
   rateTimes = StoredValues::Int("AttributeRateTimes", GamePrefsHelper::Instance().GetFailedRateTimes(), 0, 0);

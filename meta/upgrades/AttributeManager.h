@@ -1,6 +1,7 @@
 #pragma once
-// The upgrade counters: how many levels of each attribute the current gold
-// buys (for analytics), and a loss counter that raises the double-upgrade chance.
+// Buying upgrade levels, and the upgrade counters: how many levels of each
+// attribute the current gold buys (for analytics), and a loss counter that
+// raises the double-upgrade chance.
 
 #include "core/framework/Singleton.h"
 
@@ -11,6 +12,16 @@ class AttributeManager : public Singleton<AttributeManager> {
   static constexpr int tempRate = 15;      // base double-upgrade chance, percent
   static constexpr int kRatePerLoss = 20;  // added per counted loss, percent
   static constexpr int kMaxCounted = 999;  // affordable levels counted at most
+
+  // The next level's price as the menu shows it, read back from the shortened
+  // text: a cost of 1234 shows as 1.2K, and 1200 is what the player pays.
+  static float GetLevelPrice(PlayerAttribute type);
+  static bool CanAffordLevel(PlayerAttribute type);
+  // Buys the next level of `type` for its shown price: pays, raises the level,
+  // redraws the menu, counts the upgrade mission and reports it. Short of gold it
+  // plays the refusal and opens the gold exchange; at the top level it does
+  // nothing. Whether a level was bought (the item then plays its effects).
+  bool BuyLevel(PlayerAttribute type);
 
   // Reads "AttributeRateTimes".
   void Init();

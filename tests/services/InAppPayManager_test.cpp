@@ -5,8 +5,10 @@
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/mvc/MvcFixture.h"
+#include "meta/weaponshop/WeaponShopManager.h"
 #include "services/ServicesFixture.h"
 #include "support/RecordingAnalyzeSink.h"
+#include "tests/meta/weaponshop/WeaponShopFixture.h"
 
 namespace {
 
@@ -189,6 +191,60 @@ TEST_F(InAppPayManagerTest, APaymentSendsTheRowsProductAndAnswersItsResult) {
   e.Run(0.5f);
   EXPECT_EQ(native.CallCount("startPay"), calls);
   EXPECT_FALSE(answered);
+}
+
+}  // namespace
+
+namespace {
+
+class InAppPayGuns : public WeaponShopFixture {
+ protected:
+  InAppPayGuns() {
+    engine::Debug::SetConsoleLevel(engine::LogLevel::None);
+    SetGuns({{1, 1, 0, 1, 0}, {6, 1, 1, 1, 100}, {7, 2, 1, 2, 50}});
+    GameJson::ShopConfigJson = {Row(6, 6, 4.99), Row(12, 7, 2.99)};
+    WeaponShopManager::Instance().Init();
+    Pay().Init();
+  }
+  ~InAppPayGuns() override { GameJson::ShopConfigJson.clear(); }
+
+  PlayerData& player = PlayerManager::Instance().playerData;
+};
+
+TEST_F(InAppPayGuns, TheShopGunIsGrantedOnceEquippedAndStoredAtOnce) {
+  Pay().SetSuccessBuyGun();
+  EXPECT_TRUE(Pay().IsHaveBuyGun());
+  EXPECT_TRUE(WeaponShopManager::Instance().IsUnlock(6));
+  EXPECT_EQ(player._curMainGunId, 6);
+  engine::KeyValueStore::ResetDefault();  // killed before the game saved
+  EXPECT_EQ(store.store().GetInt("ShopGun"), 1);
+  EXPECT_EQ(GamePrefsHelper::Instance().GetWeaponLock(6), 0);
+
+  player.SetSelectWeapon(1, 1);
+  Pay().SetSuccessBuyGun();
+  EXPECT_EQ(player._curMainGunId, 1);  // owned already: nothing happens
+}
+
+TEST_F(InAppPayGuns, AnOfferedGunGoesToItsSlotAndOnlyRowSixIsTheShopGun) {
+  Pay().SetSuccessBuyPushGun(12);
+  EXPECT_TRUE(WeaponShopManager::Instance().IsUnlock(7));
+  EXPECT_EQ(player._curSecondGunId, 7);
+  EXPECT_FALSE(Pay().IsHaveBuyGun());
+
+  Pay().SetSuccessBuyPushGun(6);
+  EXPECT_EQ(player._curMainGunId, 6);
+  EXPECT_TRUE(Pay().IsHaveBuyGun());
+  Pay().SetSuccessBuyPushGun(12);
+  EXPECT_TRUE(Pay().IsHaveBuyGun());  // stays owned
+}
+
+TEST_F(InAppPayGuns, BuyingNoAdsBeforeInitKeepsAStoredGun) {
+  store.store().SetInt("ShopGun", 1);
+  store.store().Save();
+  Pay().SetSuccessBuyNoAds();  // Init ran before the gun was stored
+  engine::KeyValueStore::ResetDefault();
+  EXPECT_EQ(store.store().GetInt("ShopGun"), 1);
+  EXPECT_EQ(store.store().GetInt("NoAds"), 1);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/player/PlayerManager.h"
 #include "core/TablesFixture.h"
 #include "core/data/GameJson.h"
+#include "meta/levels/LevelManager.h"
 
 namespace {
 
@@ -61,6 +63,24 @@ TEST_F(LevelEnemyConfigManagerTest, FirstLevelAtUnlockedOneIsTheTutorialListAndL
             (std::vector<LevelEnemyInfo>{
                 {28, 10, 1, 800, 8}, {28, 10, 1, 900, 9}, {28, 10, 1, 1300, 13}, {28, 10, 1, 1400, 14}}));
   EXPECT_EQ(Build(row, 100, 2), (std::vector<LevelEnemyInfo>{{1, 1, 1, 500, 5}, {1, 1, 1, 500, 5}}));
+}
+
+TEST_F(LevelEnemyConfigManagerTest, InitTakesTheDamagePerShotOfTheAttackLevelAndTheUnlockedLevel) {
+  TablesFixture::MakeLevels(10);
+  PlayerData& player = PlayerManager::Instance().playerData;
+  PlayerLevelConfigStruct attack;
+  attack.Level = 3;
+  attack.AttackValue = 12.9;
+  player.playConfigData[3] = attack;
+  player.curAttackLv = 3;
+  LevelManager::Instance().LV = 1;
+  plan.Init(Row(1, {1}, 1));
+  EXPECT_EQ(plan.dps, 12);  // truncated
+  ASSERT_EQ(plan.enemyList.size(), 4u);
+  EXPECT_EQ(plan.enemyList[0].enemyHp, 96);
+  LevelManager::Instance().LV = 2;
+  plan.Init(Row(1, {1}, 1));
+  EXPECT_EQ(plan.enemyList, (std::vector<LevelEnemyInfo>{{1, 1, 1, 60, 5}}));
 }
 
 TEST_F(LevelEnemyConfigManagerTest, BossHitPointsNeverNeedMoreThanEightyShots) {

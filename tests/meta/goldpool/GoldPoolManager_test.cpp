@@ -10,10 +10,9 @@ constexpr int kRoundGold = 50;
 
 class GoldPool : public FeatureFixture {
  protected:
+  // The fresh store reads an empty pool; the pop-up flag is not stored.
   GoldPool() {
     pool.Init();
-    pool.curRound = 0;
-    pool.curGoldPool = 0;
     pool.isPop = false;
   }
   void Rounds(int count) { e.Run(count * GoldPoolManager::roundTime + 0.1f); }

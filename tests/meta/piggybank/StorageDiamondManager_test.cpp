@@ -9,11 +9,9 @@ namespace {
 
 class PiggyBank : public FeatureFixture {
  protected:
+  // The fresh store reads an empty bank; the roll is not stored.
   PiggyBank() {
     bank.InitToTalDiamond();
-    bank.TotalDiamond = 0;
-    bank.vedioCount = 0;
-    bank.isFirstTips = false;
     bank.curRandom = 0;
   }
   StorageDiamondManager& bank = StorageDiamondManager::Instance();

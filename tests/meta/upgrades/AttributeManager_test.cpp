@@ -68,6 +68,38 @@ TEST_F(Upgrades, TheDoubleUpNeedsLevelThreeAndRoomBelowTheMaximum) {
   }
 }
 
+TEST_F(Upgrades, ALevelCostsItsShownShortenedPrice) {
+  GameJson::PlayerLevelConfigJson[1].AttackCost = 1234;  // shown as 1.2K
+  PlayerData& player = PlayerManager::Instance().playerData;
+  player.InitPlayerData();
+  player.curAttackLv = 1;
+  auto& probe = Probe({"MAIN_VIEW_REFRESH"});
+  EXPECT_FLOAT_EQ(AttributeManager::GetLevelPrice(PlayerAttribute::AttackAttribute), 1200);
+
+  GameGlobalData::gold = 1199;
+  EXPECT_FALSE(AttributeManager::CanAffordLevel(PlayerAttribute::AttackAttribute));
+  EXPECT_FALSE(attributes.BuyLevel(PlayerAttribute::AttackAttribute));
+  EXPECT_EQ(GameGlobalData::gold, 1199);
+  EXPECT_EQ(player.curAttackLv, 1);
+
+  GameGlobalData::gold = 1200;
+  EXPECT_TRUE(attributes.BuyLevel(PlayerAttribute::AttackAttribute));
+  EXPECT_EQ(GameGlobalData::gold, 0);
+  EXPECT_EQ(player.curAttackLv, 2);
+  EXPECT_EQ(probe.Count("MAIN_VIEW_REFRESH"), 2);  // the wallet's change and the purchase
+}
+
+TEST_F(Upgrades, TheTopLevelCannotBeBought) {
+  PlayerData& player = PlayerManager::Instance().playerData;
+  player.InitPlayerData();
+  player.curHpLv = 30;
+  GameGlobalData::gold = 1e9;
+  EXPECT_FALSE(attributes.BuyLevel(PlayerAttribute::HpAttribute));
+  EXPECT_EQ(player.curHpLv, 30);
+  EXPECT_EQ(GameGlobalData::gold, 1e9);
+  GameGlobalData::gold = 0;
+}
+
 TEST_F(Upgrades, TheAnalyticsCountsReadTheWalletAndThePlayersLevels) {
   PlayerData& player = PlayerManager::Instance().playerData;
   player.curAttackLv = 1;
