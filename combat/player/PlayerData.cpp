@@ -1,12 +1,13 @@
 #include "combat/player/PlayerData.h"
 
-#include <climits>
+#include <algorithm>
 
+#include "combat/battle/SkillManager.h"
+#include "combat/battle/StoredInt.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefs.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
-#include "engine/io/KeyValueStore.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ constexpr int kNoGun = -1;
 constexpr int kRifle = 1;
 constexpr int kSniper = 2;
 
-void WarnStored(const char* key, const std::string& why, int defaultValue) {
-  engine::Debug::LogWarning(std::string("Stored ") + key + " " + why + "; reading its default " +
-                            std::to_string(defaultValue));
-}
+bool AnyInt(int) { return true; }
 
 }  // namespace
 
@@ -36,26 +34,13 @@ void PlayerData::InitData() {
   InitPlayerData();
 }
 
-int PlayerData::ReadInt(const char* key, int defaultValue) const {
-  if (!engine::KeyValueStore::Default().HasKey(key)) return defaultValue;
-  // A value of another type answers whatever default it is asked with.
-  int low = _prefs->GetInt(key, INT_MIN);
-  if (low != _prefs->GetInt(key, INT_MAX)) {
-    WarnStored(key, "is not a whole number", defaultValue);
-    return defaultValue;
-  }
-  return low;
-}
-
 int PlayerData::ReadGunId(const char* key) const {
-  int id = ReadInt(key, kNoGun);
   // An empty table means the tables did not load: the stored gun is kept rather than lost.
-  if (id == kNoGun || GameJson::GunConfigJson.empty()) return id;
-  for (const GunConfigStruct& row : GameJson::GunConfigJson) {
-    if (row.GunID == id) return id;
-  }
-  WarnStored(key, "names the gun " + std::to_string(id) + " that the gun table does not have", kNoGun);
-  return kNoGun;
+  return StoredInt::Read(key, kNoGun, [](int id) {
+    return id == kNoGun || GameJson::GunConfigJson.empty() ||
+           std::any_of(GameJson::GunConfigJson.begin(), GameJson::GunConfigJson.end(),
+                       [id](const GunConfigStruct& row) { return row.GunID == id; });
+  });
 }
 
 void PlayerData::InitGunData() {
@@ -78,16 +63,13 @@ void PlayerData::InitGunData() {
 }
 
 void PlayerData::InitPlayerData() {
-  _curPlayerLevelId = ReadInt(kPlayerLevel, 1);
-  _curPlayerSkinId = ReadInt(kPlayerSkinId, 0);
-  if (!GameJson::PlayerConfigJson.empty() &&
-      (_curPlayerSkinId < 0 || _curPlayerSkinId >= static_cast<int>(GameJson::PlayerConfigJson.size()))) {
-    WarnStored(kPlayerSkinId,
-               "names the skin " + std::to_string(_curPlayerSkinId) + " that the skin table does not have", 0);
-    _curPlayerSkinId = 0;
-  }
-  curHpLv = ReadInt(kPlayerHpLv, 1);
-  curAttackLv = ReadInt(kPlayerAttackLv, 1);
+  _curPlayerLevelId = StoredInt::Read(kPlayerLevel, 1, AnyInt);
+  _curPlayerSkinId = StoredInt::Read(kPlayerSkinId, 0, [](int skin) {
+    const auto& skins = GameJson::PlayerConfigJson;
+    return skins.empty() || (skin >= 0 && skin < static_cast<int>(skins.size()));
+  });
+  curHpLv = StoredInt::Read(kPlayerHpLv, 1, AnyInt);
+  curAttackLv = StoredInt::Read(kPlayerAttackLv, 1, AnyInt);
   playConfigData.clear();
   MaxLevel = 0;
   for (const PlayerLevelConfigStruct& row : GameJson::PlayerLevelConfigJson) {
@@ -195,6 +177,7 @@ void PlayerData::ResetFullBullect() {
 void PlayerData::ReloadBullect() { curBullet = Magazine(_curWeaponId); }
 
 void PlayerData::RecudeBullet() {
+  if (SkillManager::Instance().IsUnlimtBullet) return;
   --curBullet;
   SendBulletCount();
 }

@@ -68,6 +68,7 @@ class PlayerData {
   // The gun in hand full; sends nothing (the HUD's reload bar refreshes its counters).
   void ReloadBullect();
   // One bullet fewer in hand (no floor: callers fire only with bullets left); sends the count.
+  // Nothing while the unlimited-ammunition skill is on.
   void RecudeBullet();
   // After the gun in hand changed: the two counts swap places.
   void ChangeGunBullect();
@@ -98,7 +99,6 @@ class PlayerData {
  private:
   int Magazine(int gunId) const;
   const PlayerConfigStruct* SkinRow() const;
-  int ReadInt(const char* key, int defaultValue) const;
   // A stored gun that the table no longer has is forgotten, so the slot takes its first owned gun again.
   int ReadGunId(const char* key) const;
 };

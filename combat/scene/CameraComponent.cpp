@@ -25,6 +25,14 @@ void CameraComponent::SwitchGun(float lens, float recoil, float recoilTime) {
   shootRecoilTime = recoilTime;
 }
 
+void CameraComponent::BombRecoil() {
+  if (shakeCameraComponent) shakeCameraComponent->shake(10, 0.4f);
+}
+
+void CameraComponent::HurtRecoil() {
+  if (shakeCameraComponent) shakeCameraComponent->shake(3, 0.2f);
+}
+
 engine::Camera* CameraComponent::MainCamera() const { return cameras.empty() ? nullptr : cameras.front().get(); }
 
 engine::Vector3 CameraComponent::CoverOffset() const {

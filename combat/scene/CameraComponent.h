@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/scene/ShakeCamera.h"
 #include "combat/scene/ShootSentivity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -29,6 +30,9 @@ class CameraComponent : public engine::Behaviour {
   void SetCamFieldOfView(float value, bool now);
   // The gun's scope lens (degrees), scope kick (degrees) and kick time (seconds).
   void SwitchGun(float lens, float recoil, float recoilTime);
+  // Viewport shakes: level 10 for 0.4 s after an explosion, level 3 for 0.2 s on a hit.
+  void BombRecoil();
+  void HurtRecoil();
   engine::Camera* MainCamera() const;
   engine::Vector3 CoverOffset() const;
 
@@ -38,6 +42,7 @@ class CameraComponent : public engine::Behaviour {
     f("RotateTran", RotateTran);
     f("camRecoillTran", camRecoillTran);
     f("cameras", cameras);
+    f("shakeCameraComponent", shakeCameraComponent);
     f("LeftCamerOffsetRotate", LeftCamerOffsetRotate);  // degrees of rig yaw with the player on the left
     f("RightCamerOffsetRotate", RightCamerOffsetRotate);
     f("initCamRota", initCamRota);
@@ -64,6 +69,7 @@ class CameraComponent : public engine::Behaviour {
   engine::Ref<engine::Transform> RotateTran;      // look pivot
   engine::Ref<engine::Transform> camRecoillTran;  // sniper kick
   std::vector<engine::Ref<engine::Camera>> cameras;
+  engine::Ref<ShakeCamera> shakeCameraComponent;
 
   float LeftCamerOffsetRotate = 10;
   float RightCamerOffsetRotate = -10;

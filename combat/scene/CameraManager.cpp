@@ -153,6 +153,14 @@ void CameraManager::SwitchGun(const GunConfigStruct& gun) {
 
 bool CameraManager::GetIsDrag() const { return cameraComponent && cameraComponent->isOnDrag; }
 
+void CameraManager::BombRecoil() {
+  if (cameraComponent) cameraComponent->BombRecoil();
+}
+
+void CameraManager::HurtRecoil() {
+  if (cameraComponent) cameraComponent->HurtRecoil();
+}
+
 void CameraManager::CameraReset() {
   if (cameraComponent) cameraComponent->Reset();
 }

@@ -40,6 +40,9 @@ class CameraManager : public Singleton<CameraManager> {
   // Sends "BATTLE_VIEW_CHANGEGUN" with [is sniper, shot interval, SniperLensShow].
   void SwitchGun(const GunConfigStruct& gun);
   bool GetIsDrag() const;
+  // A grenade or missile explosion, and a hit on the player: forwarded to the rig's shake.
+  void BombRecoil();
+  void HurtRecoil();
   // Back to neutral after a battle; nothing before the rig exists.
   void CameraReset();
 

@@ -11,6 +11,7 @@
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "meta/levels/LevelManager.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void SceneController::Init() {
 const SceneConfigStruct* SceneController::BattleSceneRow() const {
   const LevelConfigStruct& level = LevelConfigManager::Instance().GetLvConfig();
   if (auto found = config.find(level.SceneId); found != config.end()) return &found->second;
-  engine::Debug::LogError("[Scene] Oh Shit! Level Id:" + std::to_string(level.LevelID) + " of Scene not Exist Config");
+  engine::Debug::LogError("[Scene] Oh Shit! Level Id:" + std::to_string(LevelManager::Instance().curSelectLv) +
+                          " of Scene not Exist Config");
   if (auto fallback = config.find(kFallbackSceneId); fallback != config.end()) return &fallback->second;
   engine::Debug::LogError("[Scene] The scene table has no scene " + std::to_string(kFallbackSceneId));
   return nullptr;

@@ -5,12 +5,16 @@
 
 #include <vector>
 
+#include "combat/enemies/BarrierType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 
 // The position type of an enemy and of its points.
 enum class EnemyType { Bottom = 1, Upper = 2, BossFly = 3 };
+
+// The side toward which an enemy leans out of its cover point.
+enum class DirectionType { Left = -1, Right = 1 };
 
 // The side toward which the player leans out of a cover point.
 enum class PlayerHideDirState { Left = -1, Right = 1 };
@@ -34,13 +38,17 @@ class EnemyStartPoint : public engine::Behaviour {
 class EnemyHidePoint : public engine::Behaviour {
  public:
   bool hasEnemy = false;  // taken by an enemy
+  BarrierType barrierType = BarrierType::None;
   EnemyType enemyType = EnemyType::Bottom;
+  DirectionType EnemyDirType = DirectionType::Left;
   bool hasWalkLook = false;                              // already a patrol partner
   std::vector<engine::Ref<engine::Transform>> bossPath;  // the boss's flight points
 
   void Reflect(engine::Fields& f) override {
     f("hasEnemy", hasEnemy);
+    f("barrierType", barrierType);
     f("EnemyType", enemyType);
+    f("EnemyDirType", EnemyDirType);
     f("hasWalkLook", hasWalkLook);
     f("bossPath", bossPath);
   }

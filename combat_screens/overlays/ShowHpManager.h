@@ -33,6 +33,7 @@ class ShowHpManager : public Singleton<ShowHpManager> {
   static constexpr int kPlayerSliderCount = 1;
   static constexpr int kBossNoBodyTipsCount = 1;
   static constexpr float kPlayerSideOffset = 100;
+  static constexpr float kPlayerLift = 50;  // above the anchor when the bar is lent
   static constexpr float kPlayerOffsetEase = 5;
 
   // The battle HUD's overlay parent, before any template arrives.

@@ -44,6 +44,7 @@ class ShowHurtWarning : public engine::Behaviour {
   HurtWarningType CurHurtWarningType = HurtWarningType::Normal;
 
   void Reflect(engine::Fields& f) override;
+  void Awake() override;
   void OnDisable() override { Recycle(); }
   void OnDestroy() override { Recycle(); }
 

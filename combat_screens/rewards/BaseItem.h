@@ -2,6 +2,7 @@
 // A reward item's object: its own transform, cached when the component is created.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 class BaseItem : public engine::Behaviour {

@@ -12,7 +12,7 @@ class FloatBattleGold : public FloatItemOf<FloatBattleGold> {
  public:
   static constexpr float kThrowScale = 0.5f;
   static constexpr float kThrowTime = 2;
-  static constexpr float kHomeSpeed = 35;  // world units a second, for the homing's duration
+  static constexpr float kHomeSpeed = 35;    // world units a second, for the homing's duration
   static constexpr float kTargetDepth = 25;  // in front of the battle camera
   static constexpr float kSteer = 10;
 

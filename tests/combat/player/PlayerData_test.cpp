@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle/SkillManager.h"
 #include "engine/core/Debug.h"
 #include "tests/combat/player/PlayerTables.h"
 #include "tests/core/StoreFixture.h"
@@ -76,8 +77,8 @@ TEST(PlayerData, ADamagedStoredValueFallsBackToItsDefaultWithAWarningNamingTheKe
       {"PlayerHpLv", std::string("three"), &PlayerData::curHpLv, 1},
       {"PlayerAttackLv", 2.5f, &PlayerData::curAttackLv, 1},
       {"PlayerLevel", std::string(""), &PlayerData::_curPlayerLevelId, 1},
-      {"PlayerSkinId", 4, &PlayerData::_curPlayerSkinId, 0},    // past the skin table
-      {"MainGunId", 99, &PlayerData::_curMainGunId, 3},         // a gun the table no longer has
+      {"PlayerSkinId", 4, &PlayerData::_curPlayerSkinId, 0},  // past the skin table
+      {"MainGunId", 99, &PlayerData::_curMainGunId, 3},       // a gun the table no longer has
       {"SecondGunId", std::string("x"), &PlayerData::_curSecondGunId, 2},
   };
   for (const DamagedCase& c : cases) {
@@ -85,12 +86,14 @@ TEST(PlayerData, ADamagedStoredValueFallsBackToItsDefaultWithAWarningNamingTheKe
     StoreFixture store;
     PlayerTables tables;
     engine::MemoryLogSink log;
-    std::visit([&](const auto& value) {
-      using T = std::decay_t<decltype(value)>;
-      if constexpr (std::is_same_v<T, int>) store.store().SetInt(c.key, value);
-      if constexpr (std::is_same_v<T, float>) store.store().SetFloat(c.key, value);
-      if constexpr (std::is_same_v<T, std::string>) store.store().SetString(c.key, value);
-    }, c.stored);
+    std::visit(
+        [&](const auto& value) {
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, int>) store.store().SetInt(c.key, value);
+          if constexpr (std::is_same_v<T, float>) store.store().SetFloat(c.key, value);
+          if constexpr (std::is_same_v<T, std::string>) store.store().SetString(c.key, value);
+        },
+        c.stored);
     PlayerData data = Loaded();
     EXPECT_EQ(data.*c.field, c.expected);
     EXPECT_TRUE(log.Contains(std::string("Stored ") + c.key, LogLevel::Warning));
@@ -159,6 +162,19 @@ TEST(PlayerData, AmmunitionFillsBothGunsAndSwitchingTwiceRestoresTheCounts) {
   data.ChangeGunBullect();
   EXPECT_EQ(data.curBullet, 24);
   EXPECT_EQ(data.secondBullet, 5);
+}
+
+TEST(PlayerData, UnlimitedAmmunitionKeepsTheCount) {
+  StoreFixture store;
+  PlayerTables tables;
+  PlayerData data = Loaded();
+  data.ResetFullBullect();
+  SkillManager::Instance().IsUnlimtBullet = true;
+  data.RecudeBullet();
+  EXPECT_EQ(data.curBullet, 25);
+  SkillManager::Instance().IsUnlimtBullet = false;
+  data.RecudeBullet();
+  EXPECT_EQ(data.curBullet, 24);
 }
 
 }  // namespace

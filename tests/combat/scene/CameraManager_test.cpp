@@ -27,6 +27,7 @@ TEST(CameraManager, LoadCameraLoadsTheRigUnderLayer70AndReportsOnALaterFrame) {
   EXPECT_EQ(cameras.cameraComponent->transform()->parent(), UIViewManager::Instance().GetLayerTran(70));
   ASSERT_NE(cameras.MainCamera, nullptr);
   EXPECT_EQ(cameras.MainCamera.get(), cameras.cameraComponent->cameras.front().get());
+  EXPECT_NE(cameras.cameraComponent->shakeCameraComponent, nullptr);
   EXPECT_EQ(s.log.Count(LogLevel::Error), 0);
 }
 

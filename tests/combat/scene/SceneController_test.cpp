@@ -4,6 +4,7 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/data/GameJson.h"
+#include "meta/levels/LevelManager.h"
 #include "support/ScreenFixture.h"
 #include "tests/core/TablesFixture.h"
 
@@ -54,6 +55,7 @@ TEST_F(SceneLoad, TheLevelsSceneBundleArrivesAndItsPathGoesToTheLoadingChain) {
 
 TEST_F(SceneLoad, ALevelWhoseSceneIsNotInTheTableLoadsSceneOneAndSaysSo) {
   Tables(5);
+  LevelManager::Instance().curSelectLv = 1;
   auto probe = s.Probe({"LOAD_SCENE"});
   scenes.LoadScene();
   EXPECT_TRUE(tables.log.Contains("[Scene] Oh Shit! Level Id:1 of Scene not Exist Config", LogLevel::Error));
@@ -66,7 +68,8 @@ TEST_F(SceneLoad, AMissingSceneBundleIsLoggedAndALaterRequestIsAccepted) {
   scenes.LoadScene();
   EXPECT_TRUE(s.RunUntil([&] { return !scenes._isLoading; }));
   EXPECT_EQ(probe->Count("LOAD_SCENE"), 0);
-  EXPECT_TRUE(s.log.Contains("Level scene did not load: Assets.Project.Scenes.Levels.Snowfield_A.kestle", LogLevel::Error));
+  EXPECT_TRUE(
+      s.log.Contains("Level scene did not load: Assets.Project.Scenes.Levels.Snowfield_A.kestle", LogLevel::Error));
 }
 
 template <class T>
