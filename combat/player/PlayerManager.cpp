@@ -4,6 +4,7 @@
 #include "combat/scene/CameraManager.h"
 #include "combat/scene/SceneController.h"
 #include "combat_screens/hud/BattleView.h"
+#include "combat_screens/overlays/ShowHpManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/AudioManager.h"
@@ -326,6 +327,17 @@ void PlayerManager::ResetData() {
   if (playerEnity) playerEnity->SetInvincibleMat(false);
   playerData.ResetFullBullect();
   grenadeHidePoint = nullptr;
+  if (isNoTime) ShowPlayerSlider();
+}
+
+void PlayerManager::SetHpNoTime() {
+  isNoTime = true;
+  ShowPlayerSlider();
+}
+
+void PlayerManager::ShowPlayerSlider() const {
+  ShowHpManager::Instance().ShowPlayerSlider(playerEnity ? playerEnity->tran_sliderPos.get() : nullptr,
+                                             playerData.curHp, playerData.DefaultHp, true);
 }
 
 void PlayerManager::Revive() {

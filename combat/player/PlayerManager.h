@@ -62,6 +62,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   void Revive();
   void Invincible();
   void SetPlayerInvincible(bool on);
+  // The boss fight: the player's hit-point bar shows with the current values and never hides.
+  void SetHpNoTime();
   void Death();
 
   PlayerData playerData;
@@ -104,6 +106,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   void CreateGunFinish();
   // The row of a battle gun, or null with "[CreateGun] Config Is Error" + id.
   const GunConfigStruct* BattleGunRow(int gunId) const;
+  void ShowPlayerSlider() const;
   GunEnity* TakeGun(engine::GameObject* copy, const GunConfigStruct& row) const;
 
   int _build = 0;  // numbers the constructions; DestroyAll starts a new number

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "combat/player/PlayerManager.h"
 #include "core/app/DateUtil.h"
 #include "core/app/TimeManager.h"
 #include "core/data/GameJson.h"
@@ -12,11 +11,9 @@
 #include "core/data/TableLookups.h"
 #include "core/framework/GameUtils.h"
 #include "core/mvc/ApplicationFacade.h"
-#include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
 #include "engine/io/KeyValueStore.h"
 #include "meta/weaponshop/WeaponShopManager.h"
-#include "meta/weaponshop/WeaponUnlockView.h"
 #include "services/AnalyzeManager.h"
 
 namespace {
@@ -88,10 +85,7 @@ void SignInManager::SpecialSignIn() {
   if (!row) return;
   SetSignInDaysDB(signinDays + 1);
   SetSigninTime();
-  int gun = row->RewardCount;
-  WeaponShopManager::Instance().SetWeaponUnlock(gun);
-  PlayerManager::Instance().playerData.SetSelectWeapon(gun, 2);
-  UIViewManager::Instance().ShowView<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", gun);
+  WeaponShopManager::Instance().GiveWeapon(row->RewardCount, 2);
 }
 
 const SignInConfigStruct* SignInManager::GetConfigStruct(int id) const {

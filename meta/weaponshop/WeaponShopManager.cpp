@@ -3,14 +3,18 @@
 #include "combat/player/PlayerManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/assets/AudioManager.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/TableLookups.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
+#include "meta/freediamonds/GetDiamondsView.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
+#include "meta/wallet/CostManager.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
+#include "services/AnalyzeManager.h"
 
 namespace {
 
@@ -129,12 +133,33 @@ void WeaponShopManager::PassLevelUnlockWeapon() {
     if (row.GetType != kGetByLevel || row.GetTimes >= level) continue;
     int* lock = LockOf(row.GunID);
     if (!lock || *lock == 0) continue;
-    *lock = 0;
-    PlayerData& player = PlayerManager::Instance().playerData;
-    if (const GunConfigStruct* gun = player.GetGunDataById(row.GunID))
-      player.SetSelectWeapon(row.GunID, gun->ShootType);
-    UIViewManager::Instance().ShowView<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", row.GunID);
+    // the lock map holds GunConfig's guns only, so the row is there
+    const GunConfigStruct* gun = PlayerManager::Instance().playerData.GetGunDataById(row.GunID);
+    GiveWeapon(row.GunID, gun ? gun->ShootType : 1);
   }
+}
+
+bool WeaponShopManager::BuyWeapon(int id, int shootType) {
+  const GunShopConfigStruct& row = GetGunShopConfig(id);
+  if (row.CostType == 1 && GameGlobalData::gold >= row.CostNum) {
+    CostManager::Instance().CostCoin(static_cast<float>(row.CostNum), "buyWeapon");
+  } else if (row.CostType != 1 && GameGlobalData::diamond >= row.CostNum) {
+    CostManager::Instance().CostDiamond(row.CostNum, "buyWeapon");
+  } else {
+    AudioManager::Instance().PlaySound("ui_notenough");
+    UIViewManager::Instance().ShowView<GetDiamondsView>("GETDIAMONDS_VIEW_INIT");
+    return false;
+  }
+  AudioManager::Instance().PlaySound("ui_payment");
+  GiveWeapon(id, shootType);
+  AnalyzeManager::Instance().WeaponGain(id, shootType, row.CostType);
+  return true;
+}
+
+void WeaponShopManager::GiveWeapon(int id, int shootType) {
+  SetWeaponUnlock(id);
+  PlayerManager::Instance().playerData.SetSelectWeapon(id, shootType);
+  UIViewManager::Instance().ShowView<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", id);
 }
 
 std::string WeaponShopManager::PrintUnlockWeaponList() const {

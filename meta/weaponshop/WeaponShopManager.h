@@ -33,6 +33,12 @@ class WeaponShopManager : public Singleton<WeaponShopManager> {
   bool IsEnoughMoney() const;
   // Gives every level-reward gun whose level is below the unlocked level and that is still locked.
   void PassLevelUnlockWeapon();
+  // The weapon shop's Buy button for a gun on show: pays its price in gold or
+  // diamonds, unlocks and equips it and opens the weapon-unlocked screen; when
+  // short, opens the free-diamonds screen and changes nothing. True when bought.
+  bool BuyWeapon(int id, int shootType);
+  // Unlocks and equips a gun (slot 1 main, any other second) and opens the weapon-unlocked screen.
+  void GiveWeapon(int id, int shootType);
   // The owned gun ids in table order, each followed by a comma.
   std::string PrintUnlockWeaponList() const;
   std::vector<int> unlockWeaponList() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/player/PlayerManager.h"
 #include "core/StoreFixture.h"
 #include "core/app/TimeManager.h"
 #include "core/data/GameJson.h"
@@ -9,6 +10,7 @@
 #include "core/framework/DateTime.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/mvc/MvcFixture.h"
+#include "meta/weaponshop/WeaponShopManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -105,6 +107,30 @@ TEST_F(SignInManagerTest, ClaimingStoresTheDayAndFliesTheDoubledDiamonds) {
   EXPECT_EQ(signIn.Signin(1, {}), -1);
   EXPECT_EQ(signIn.GetSignInDays(), 3);
   EXPECT_EQ(notes->received.size(), 1u);
+}
+
+TEST_F(SignInManagerTest, TheFirstCyclesGunIsUnlockedAndPutInTheSecondSlot) {
+  GameJson::GunConfigJson.clear();
+  for (int id : {1, 2, 11}) {
+    GunConfigStruct gun;
+    gun.GunID = id;
+    gun.ShootType = id == 1 ? 1 : 2;
+    gun.Unlock = id == 11 ? 1 : 0;
+    GameJson::GunConfigJson.push_back(gun);
+  }
+  PlayerManager::Instance().playerData.InitGunData();
+  WeaponShopManager::Instance().Init();
+  SignInManager& signIn = Load(kDay - 86'400, 6, kDay);
+  signIn.SpecialSignIn();
+  EXPECT_TRUE(signIn.IsClaimGun());
+  EXPECT_EQ(signIn.GetSignInDays(), 7);
+  EXPECT_TRUE(WeaponShopManager::Instance().IsUnlock(11));
+  EXPECT_EQ(PlayerManager::Instance().playerData._curSecondGunId, 11);
+  EXPECT_TRUE(notes->received.empty());  // no diamonds
+  // a second claim the same day only keeps the flag
+  signIn.SpecialSignIn();
+  EXPECT_EQ(signIn.GetSignInDays(), 7);
+  GameJson::GunConfigJson.clear();
 }
 
 TEST_F(SignInManagerTest, DamagedStoredValuesFallBackWithTheKeyNamed) {

@@ -2,6 +2,8 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/ui/UIViewManager.h"
+#include "support/ScreenFixture.h"
 #include "tests/meta/weaponshop/WeaponShopFixture.h"
 
 namespace {
@@ -83,6 +85,40 @@ TEST_F(WeaponShopFixture, ARedDotWhenTheShopIsOpenAndALockedGunIsAffordable) {
   EXPECT_TRUE(shop.IsEnoughMoney());
 }
 
+struct BuyCase {
+  const char* name;
+  int costType;
+  double gold;
+  int diamonds;
+  bool bought;
+  double goldAfter;
+  int diamondsAfter;
+};
+
+class WeaponPurchase : public WeaponShopFixture, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(WeaponPurchase, PaysInItsCurrencyOrChangesNothing) {
+  const BuyCase& c = GetParam();
+  SetGuns({{1, 1, 0, 1, 0}, {2, 1, 0, 1, 0}, {6, 2, 1, c.costType, 300}});
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  GameGlobalData::gold = c.gold;
+  GameGlobalData::diamond = c.diamonds;
+  int secondBefore = PlayerManager::Instance().playerData._curSecondGunId;
+  EXPECT_EQ(shop.BuyWeapon(6, 2), c.bought);
+  EXPECT_EQ(shop.IsUnlock(6), c.bought);
+  EXPECT_EQ(PlayerManager::Instance().playerData._curSecondGunId, c.bought ? 6 : secondBefore);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, c.goldAfter);
+  EXPECT_EQ(GameGlobalData::diamond, c.diamondsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeaponPurchase,
+                         ::testing::Values(BuyCase{"Gold", 1, 300, 1000, true, 0, 1000},
+                                           BuyCase{"Diamonds", 2, 5000, 300, true, 5000, 0},
+                                           BuyCase{"GoldShort", 1, 299, 1000, false, 299, 1000},
+                                           BuyCase{"DiamondsShort", 2, 5000, 299, false, 5000, 299}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WeaponShopFixture, SaveBeforeTheLoadKeepsWhatIsStored) {
   SetGuns({{5, 1, 0, 1, 100}});
   GamePrefsHelper::Instance().SetWeaponLock(5, 1);
@@ -99,6 +135,18 @@ TEST_F(WeaponShopFixture, AStageThatDoesNotArriveLeavesOwnershipIntact) {
   EXPECT_TRUE(shop.gunDic.empty());
   shop.ShowObj(2);  // no model: nothing shown, the id still taken
   EXPECT_EQ(shop.curId, 2);
+}
+
+TEST(WeaponShopStage, ThePreviewStageArrivesUnderTheSceneLayerWithBothTurntables) {
+  StoreFixture store;
+  screens::testing::ScreenFixture s;
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  ASSERT_TRUE(s.RunUntil([&] { return shop.obsParent && shop.sniperParent; }));
+  EXPECT_EQ(shop.obsParent->gameObject()->name(), "parent");
+  EXPECT_EQ(shop.sniperParent->parent()->gameObject()->name(), "gun");
+  engine::Transform* layer = UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_70);
+  EXPECT_EQ(shop.obsParent->parent()->parent()->parent(), layer);
 }
 
 }  // namespace
