@@ -88,6 +88,30 @@ TEST_F(PlayerBuild, BuildsBodyHandAndBothGunsThenReportsWithFullHitPointsAndAmmu
   EXPECT_EQ(screens->log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(PlayerBuild, TheHudGetsTheCountsAndHitPointsInItsBodyLayout) {
+  ASSERT_TRUE(Build());
+  const engine::Value& bullets = probe->last["BATTLE_VIEW_BULLETCOUNT"]->Bodys();
+  ASSERT_EQ(bullets.Size(), 5u);
+  EXPECT_EQ(bullets[0].AsInt(), 25);
+  EXPECT_TRUE(bullets[1].AsBool());
+  EXPECT_FLOAT_EQ(bullets[2].AsFloat(), 0.0f);
+  EXPECT_EQ(bullets[3].AsInt(), 5);
+  EXPECT_FALSE(bullets[4].AsBool());
+  const engine::Value& hp = probe->last["BATTLE_VIEW_PLAYERHP"]->Bodys();
+  ASSERT_EQ(hp.Size(), 3u);
+  EXPECT_EQ(hp[0].AsInt(), 110);
+  EXPECT_EQ(hp[1].AsInt(), 110);
+  EXPECT_TRUE(hp[2].IsEmpty());
+}
+
+TEST_F(PlayerBuild, DeathPutsAwayTheGunOnTheBackAndStopsTheSoldier) {
+  ASSERT_TRUE(Build());
+  player.Death();
+  EXPECT_FALSE(player.playerEnity->SecondGunBoneTran->gameObject()->activeSelf());
+  EXPECT_FALSE(player.CurPlayerHand->gameObject()->activeSelf());
+  EXPECT_EQ(screens->log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(PlayerBuild, ASecondGunTrialStartsTheBattleWithTheTrialSniperInHand) {
   player.SetTryUseWeapon(4);
   ASSERT_TRUE(Build());
