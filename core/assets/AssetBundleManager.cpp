@@ -7,11 +7,13 @@
 #include "core/assets/MissAssetBundleLoader.h"
 #include "core/assets/MobileAssetBundleLoader.h"
 #include "core/assets/ObjectPool.h"
+#include "core/framework/PrefabLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/AsciiCase.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/io/Template.h"
 #include "engine/io/PackageRequest.h"
 
 namespace Game::ABSystem {
@@ -57,6 +59,7 @@ void AssetBundleManager::OnDestroy() { RemoveAll(); }
 // ---- start-up
 
 void AssetBundleManager::Init(std::function<void()> callback) {
+  InstallPrefabLoader();
   _initCallback = std::move(callback);
   StartCoroutine(LoadDependFile());
 }
@@ -81,6 +84,19 @@ void AssetBundleManager::Init(std::span<const std::uint8_t> depStream, std::func
     _depInfoReader->Read(depStream);
   }
   if (callback) callback();
+}
+
+// The pools below the bundle system get their templates from the bundles: the handler gets the
+// template's root, kept loaded for `user`, or null for a missing bundle or a user already gone.
+void AssetBundleManager::InstallPrefabLoader() {
+  PrefabLoader::Install([](const std::string& assetPath, engine::Object* user, PrefabLoader::Handler handler) {
+    engine::Ref<engine::Object> owner(user);
+    Instance()->Load(assetPath, [owner, handler = std::move(handler)](std::shared_ptr<AssetBundleInfo> info) {
+      std::shared_ptr<engine::Template> prefab =
+          info && owner != nullptr ? info->Require<engine::Template>(owner.get()) : nullptr;
+      handler(prefab ? prefab->root() : nullptr);
+    });
+  });
 }
 
 // ---- requests

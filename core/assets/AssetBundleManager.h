@@ -81,6 +81,7 @@ class AssetBundleManager : public engine::Behaviour {
   virtual std::shared_ptr<AssetBundleLoader> CreateLoader();
 
  private:
+  static void InstallPrefabLoader();
   engine::Coroutine LoadDependFile();
   engine::Coroutine CheckUnusedBundle();
   void StartRequestedLoaders();
