@@ -2,6 +2,8 @@
 
 #include "combat/battle/PlayerBattleOptManager.h"
 #include "core/data/LevelConfigManager.h"
+#include "meta/upgrades/AttributeManager.h"
+#include "meta/weaponshop/WeaponUseManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "tests/meta/EconomyFixture.h"
 
@@ -130,6 +132,8 @@ TEST_F(LevelManagerTest, StreaksCountOnlyBattlesOnTheNewestLevel) {
       {false, 0, 3, 0, 2, 0}, {true, 1, 0, 0, 0, 0},  // a win ends the loss streak
   };
   habits.totalRunTimes = 5;
+  AttributeManager::Instance().rateTimes = 0;
+  WeaponUseManager::Instance().times = 0;
   int battle = 0;
   for (const auto& b : battles) {
     SCOPED_TRACE("battle " + std::to_string(++battle));
@@ -141,12 +145,17 @@ TEST_F(LevelManagerTest, StreaksCountOnlyBattlesOnTheNewestLevel) {
     EXPECT_EQ(habits.totalRunTimes, b.runTimes);
   }
 
+  EXPECT_EQ(AttributeManager::Instance().rateTimes, 2);  // three losses, one win
+  EXPECT_EQ(WeaponUseManager::Instance().times, 5);      // the wins
+
   Levels().isChallengeNewLv = false;
   habits.totalRunTimes = 5;
   for (bool win : {false, false, true}) Levels().AddFailTimes(win);
   EXPECT_EQ(Levels().GetWinTimes(), 1);
   EXPECT_EQ(Levels().GetFailTimes(), 0);
   EXPECT_EQ(habits.totalRunTimes, 5);
+  EXPECT_EQ(AttributeManager::Instance().rateTimes, 2);
+  EXPECT_EQ(WeaponUseManager::Instance().times, 5);
 }
 
 TEST_F(LevelManagerTest, TheLevelRulesReadTheProgressFromHere) {
