@@ -128,6 +128,7 @@ std::shared_ptr<AssetBundleLoader> AssetBundleManager::CreateLoader(std::string_
   if (!data) {
     auto missing = std::make_shared<MissAssetBundleLoader>();
     missing->bundleManager = this;
+    missing->bundleName = std::string(oriName.empty() ? abFileName : oriName);  // named in the warning
     return missing;
   }
   // Found by its short name, a bundle may already have its loader under the record's full name.

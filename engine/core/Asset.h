@@ -12,6 +12,10 @@ namespace engine {
 class Asset : public Object {
  public:
   explicit Asset(std::string assetName) { name_ = std::move(assetName); }
+
+  // The asset this one is made over, for a reference that asks for that kind (an image file is a
+  // sprite, and a texture field naming it takes the sprite's texture); none by default.
+  virtual std::shared_ptr<Asset> Underlying() const { return nullptr; }
 };
 
 // A text asset: its name is the asset's own name, its text the file's bytes.

@@ -302,7 +302,9 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset,
       source.Warn("expected an asset name");
       return;
     }
-    auto asset = std::dynamic_pointer_cast<T>(source.FindAsset(assetName));
+    std::shared_ptr<Asset> found = source.FindAsset(assetName);
+    auto asset = std::dynamic_pointer_cast<T>(found);
+    if (!asset && found) asset = std::dynamic_pointer_cast<T>(found->Underlying());
     if (!asset) source.Warn("asset '" + assetName + "' not found");
     *ptr = std::move(asset);
   }

@@ -34,6 +34,7 @@ class Sprite : public Asset {
 
   // The sprite's box in world units around its pivot (z extent 0).
   Bounds bounds() const;
+  std::shared_ptr<Asset> Underlying() const override { return texture; }
 };
 
 }  // namespace engine

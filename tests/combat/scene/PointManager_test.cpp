@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat_screens/CombatScreenComponents.h"
+#include "combat/CombatComponents.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST(PointManager, ResetWithNoMarkersDoesNothing) {
 
 TEST(PointManager, ASeventhMarkerIsMadeOnDemandAndTheTeardownFreesThemAll) {
   engine::testing::EngineFixture e;
-  RegisterCombatScreenComponents();
+  RegisterCombatComponents();
   PointManager& points = PointManager::Instance();
   points.parent = engine::GameObject::Create("MarkerLayer")->transform();
   engine::GameObject* marker = engine::GameObject::Create("point");

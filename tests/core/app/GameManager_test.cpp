@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/KeyValueStore.h"
 #include "meta/menu/MainView.h"
+#include "meta/weaponshop/WeaponShopManager.h"
 #include "support/GameFixture.h"
 #include "support/RecordingAnalyzeSink.h"
 #include "support/ScreenFixture.h"
@@ -61,6 +62,7 @@ TEST(StartUp, StoredConsentGoesStraightToMainAndTheMenuWithoutLoadSceneFinish) {
   // The loading screen is down and the next loading starts from 0.
   EXPECT_FALSE(GameGlobalData::LoadingManager->gameObject()->activeSelf());
   EXPECT_EQ(GameGlobalData::LoadingManager->curPercent, 0);
+  EXPECT_NE(WeaponShopManager::Instance().GetTexture("Weapon_AK47"), nullptr);  // the gun icons are in
   EXPECT_EQ(game.log.Count(engine::LogLevel::Error), 0);
 }
 

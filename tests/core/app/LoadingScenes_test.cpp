@@ -20,7 +20,11 @@ class BattleSceneLoad : public ::testing::Test {
     engine::SceneManager::RegisterScene("Level3", "Assets/Scenes/Level3.kestle", [](engine::Scene) {});
     ApplicationFacade::Instance().RegisterMediator(probe);
   }
-  Loading& loading() { return *GameGlobalData::LoadingManager; }
+  // As the level's scene controller does: the loading object comes back for the battle load.
+  Loading& loading() {
+    GameGlobalData::LoadingManager->gameObject()->SetActive(true);
+    return *GameGlobalData::LoadingManager;
+  }
   static bool Loaded(const char* name) { return engine::SceneManager::GetSceneByName(name).isLoaded(); }
 
   GameFixture game;

@@ -11,6 +11,7 @@
 #include "core/mvc/GameCommand.h"
 #include "core/mvc/LoadCommand.h"
 #include "services/AdsCommand.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ TEST(ApplicationFacadeTable, MapsThirtyOneNamesEachToOneCommand) {
   EXPECT_EQ(names.size(), 31u);
 }
 
+// Each command runs in a started game, as the notifications come in play.
 TEST(ApplicationFacadeTable, EveryNameHasItsCommandAndRunsIt) {
+  game::testing::GameFixture game;
+  ASSERT_TRUE(game.StartUp());
   Mvc::Interfaces::IFacade& facade = ApplicationFacade::Instance();
   for (const ExpectedRoute& route : Expected()) {
     for (const std::string& name : route.names) {

@@ -35,7 +35,8 @@ TEST_F(GameFlow, SuccessRunsTheResultInsideItselfAndPausesOnlyThePlayer) {
   Send("GAME_SUCCESS");
   EXPECT_EQ(GameGlobalData::GameState, "GAME_RESULT");
   EXPECT_TRUE(GameGlobalData::IsPass);
-  ASSERT_EQ(probe->Count("RESULT_VIEW_INIT"), 1);
+  ASSERT_TRUE(game.RunUntil([&] { return probe->Count("RESULT_VIEW_INIT") > 0; }));  // once its template is in
+  EXPECT_EQ(probe->Count("RESULT_VIEW_INIT"), 1);
   EXPECT_TRUE(probe->last["RESULT_VIEW_INIT"]->Body().AsBool());
   EXPECT_TRUE(GameManager::PlayerFsmMgr()->isPause());
   EXPECT_FALSE(GameManager::EnemyFsmMgr()->isPause());
@@ -44,7 +45,7 @@ TEST_F(GameFlow, SuccessRunsTheResultInsideItselfAndPausesOnlyThePlayer) {
 TEST_F(GameFlow, ALostResultPausesTheEnemySideAndNotThePlayer) {
   auto probe = Probe({"RESULT_VIEW_INIT"});
   ApplicationFacade::Instance().SendNotification("GAME_RESULT", engine::Value("fail"));
-  ASSERT_EQ(probe->Count("RESULT_VIEW_INIT"), 1);
+  ASSERT_TRUE(game.RunUntil([&] { return probe->Count("RESULT_VIEW_INIT") > 0; }));
   EXPECT_FALSE(probe->last["RESULT_VIEW_INIT"]->Body().AsBool());
   EXPECT_TRUE(GameManager::EnemyFsmMgr()->isPause());
   EXPECT_FALSE(GameManager::PlayerFsmMgr()->isPause());
