@@ -1,9 +1,13 @@
 #include "services/AnalyzeManager.h"
 
+#include "combat/player/PlayerManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/framework/GameUtils.h"
 #include "meta/levels/LevelManager.h"
+#include "meta/upgrades/AttributeManager.h"
 #include "meta/wallet/StrengthManager.h"
+#include "meta/weaponshop/WeaponShopManager.h"
+#include "meta/weaponshop/WeaponUseManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "services/AnalyzeSdk.h"
 
@@ -12,10 +16,8 @@ namespace {
 std::string Flag(bool value) { return value ? "1" : "0"; }
 std::string Text(int value) { return std::to_string(value); }
 
-// Figures owned by managers the game does not have yet (PlayerManager, WeaponShopManager,
-// PlayerData, AttributeManager, WeaponUseManager):
-// their keys keep their place in every event and are sent empty.
-const std::string kNotKept;
+std::string CanUpFireTimes() { return Text(AttributeManager::Instance().GetCanUpFireTimes()); }
+std::string CanUpHpTimes() { return Text(AttributeManager::Instance().GetCanUpHpTimes()); }
 
 }  // namespace
 
@@ -26,16 +28,17 @@ AnalyzeEventTable AnalyzeManager::GetCommon(bool withCommon) const {
   if (!withCommon) return table;
   const AnalyzeBaseData& data = AnalyzeBaseData::Instance();
   const LevelManager& levels = LevelManager::Instance();
+  const PlayerManager& player = PlayerManager::Instance();
   return Add(table, {
                         {"goldNum", GameUtils::DoubleToUnit3(GameGlobalData::gold)},
                         {"diamondNum", GameUtils::FloatToUnit(static_cast<float>(GameGlobalData::diamond))},
                         {"energyNum", Text(StrengthManager::Instance().curStrenght)},
                         {"levelId", Text(levels.GetLv())},
-                        {"fireLv", kNotKept},
-                        {"hpLv", kNotKept},
-                        {"gunList", kNotKept},
-                        {"gunId1", kNotKept},
-                        {"gunId2", kNotKept},
+                        {"fireLv", Text(player.GetCurFireLv())},
+                        {"hpLv", Text(player.GetCurHpLv())},
+                        {"gunList", WeaponShopManager::Instance().PrintUnlockWeaponList()},
+                        {"gunId1", Text(player.playerData.GetMainId())},
+                        {"gunId2", Text(player.playerData.GetSecondId())},
                         {"failTimes", Text(levels.failTimes)},
                         {"totalAds", Text(data.totalAds)},
                         {"totalIntAds", Text(data.totalIntAds)},
@@ -52,8 +55,8 @@ AnalyzeEventTable& AnalyzeManager::GetBattleDic(AnalyzeEventTable& table) const 
                         {"winTimesToCare", Text(data.winTimesToCare)},
                         {"killRate", Text(data.GetKillRate())},
                         {"isNewLv", Flag(levels.isChallengeNewLv)},
-                        {"canUpFireTimes", kNotKept},
-                        {"canUpHpTimes", kNotKept},
+                        {"canUpFireTimes", CanUpFireTimes()},
+                        {"canUpHpTimes", CanUpHpTimes()},
                         {"selectLvId", Text(levels.curSelectLv)},
                     });
 }
@@ -90,15 +93,16 @@ void AnalyzeManager::StartLevel() {
   const LevelManager& levels = LevelManager::Instance();
   Send("StartLv", Common({
                       {"isNewLv", Flag(levels.isChallengeNewLv)},
-                      {"canUpFireTimes", kNotKept},
-                      {"canUpHpTimes", kNotKept},
+                      {"canUpFireTimes", CanUpFireTimes()},
+                      {"canUpHpTimes", CanUpHpTimes()},
                       {"weaponUseId", Text(data.weaponUseId)},
                       {"failTimesToCare", Text(data.failTimesToCare)},
                       {"winTimesToCare", Text(data.winTimesToCare)},
                       {"winTimes", Text(levels.winTimes)},
                       {"selectLvId", Text(levels.curSelectLv)},
                   }));
-  // "AttributeFireNoUp" and "AttributeHpNoUp" follow when AttributeManager counts an affordable upgrade.
+  if (AttributeManager::Instance().GetCanUpFireTimes() >= 1) AttributeFireNoUp();
+  if (AttributeManager::Instance().GetCanUpHpTimes() >= 1) AttributeHpNoUp();
 }
 
 void AnalyzeManager::AttributeFireNoUp() { Send("AttributeFireNoUp", GetCommon(true)); }
@@ -141,8 +145,8 @@ void AnalyzeManager::BattleOperation(bool succ) {
                               {"failTimesToCare", Text(data.failTimesToCare)},
                               {"winTimesToCare", Text(data.winTimesToCare)},
                               {"isNewLv", Flag(levels.isChallengeNewLv)},
-                              {"canUpFireTimes", kNotKept},
-                              {"canUpHpTimes", kNotKept},
+                              {"canUpFireTimes", CanUpFireTimes()},
+                              {"canUpHpTimes", CanUpHpTimes()},
                               {"selectLvId", Text(levels.curSelectLv)},
                               {"runTimes", Text(data.runTimes)},
                               {"reloadTimes", Text(data.reloadTimes)},
@@ -188,11 +192,12 @@ void AnalyzeManager::WeaponUseAds(int weaponId, int weaponType, int path) {
 }
 
 AnalyzeEventTable& AnalyzeManager::AddWeaponUseCounts(AnalyzeEventTable& table) {
+  const WeaponUseManager& uses = WeaponUseManager::Instance();
   return Add(table, {
-                        {"showMainWeaponUseTimes", kNotKept},
-                        {"showBattleWeaponUseTimes", kNotKept},
-                        {"totalMainWeaponUseTimes", kNotKept},
-                        {"totalBattleWeaponUseTimes", kNotKept},
+                        {"showMainWeaponUseTimes", Text(uses.GetShowWeaponUseTimes(1))},
+                        {"showBattleWeaponUseTimes", Text(uses.GetShowWeaponUseTimes(2))},
+                        {"totalMainWeaponUseTimes", Text(uses.GetTotalWeaponUseTimes(1))},
+                        {"totalBattleWeaponUseTimes", Text(uses.GetTotalWeaponUseTimes(2))},
                     });
 }
 

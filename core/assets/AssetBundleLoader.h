@@ -29,7 +29,7 @@ class AssetBundleLoader : public std::enable_shared_from_this<AssetBundleLoader>
   static inline int idCounter = 0;  // the next loader's id
 
   std::vector<LoadAssetCompleteHandler> onComplete;  // called in the order added
-  std::string bundleName;                            // the bundle file name; empty for a missing bundle
+  std::string bundleName;                            // the bundle file name; the asset asked for, for a missing bundle
   std::shared_ptr<const AssetBundleData> bundleData;
   std::shared_ptr<AssetBundleInfo> bundleInfo;  // none until complete
   AssetBundleManager* bundleManager = nullptr;

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/player/PlayerManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/framework/GameUtils.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/wallet/StrengthManager.h"
+#include "meta/weaponshop/WeaponUseManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "support/RecordingAnalyzeSink.h"
 #include "tests/core/TablesFixture.h"
@@ -50,6 +52,16 @@ class AnalyzeManagerTest : public ::testing::Test {
     levels.failTimes = 1;
     levels.winTimes = 3;
     StrengthManager::Instance().curStrenght = 26;
+    PlayerData& player = PlayerManager::Instance().playerData;
+    player.curAttackLv = 4;
+    player.curHpLv = 3;
+    player._curMainGunId = 5;
+    player._curSecondGunId = 8;
+    WeaponUseManager& uses = WeaponUseManager::Instance();
+    uses.showMainWeaponUseTimes = 1;
+    uses.showBattleWeaponUseTimes = 2;
+    uses.totalMainWeaponUseTimes = 3;
+    uses.totalBattleWeaponUseTimes = 4;
     data.AddRunTimes();
     data.AddRunTimes();
     data.AddReloadTimes();
@@ -61,11 +73,11 @@ class AnalyzeManagerTest : public ::testing::Test {
                      {"diamondNum", GameUtils::FloatToUnit(12)},
                      {"energyNum", "26"},
                      {"levelId", "20"},
-                     {"fireLv", ""},
-                     {"hpLv", ""},
-                     {"gunList", ""},
-                     {"gunId1", ""},
-                     {"gunId2", ""},
+                     {"fireLv", "4"},
+                     {"hpLv", "3"},
+                     {"gunList", ""},  // no gun table here: none unlocked
+                     {"gunId1", "5"},
+                     {"gunId2", "8"},
                      {"failTimes", "1"},
                      {"totalAds", "7"},
                      {"totalIntAds", "4"}};
@@ -75,7 +87,7 @@ class AnalyzeManagerTest : public ::testing::Test {
   static Params CommonAndBattle(Params own) {
     Params battle = {{"reviveType", "1"},     {"weaponUseId", "0"}, {"failTimesToCare", "2"},
                      {"winTimesToCare", "0"}, {"killRate", "33"},   {"isNewLv", "0"},
-                     {"canUpFireTimes", ""},  {"canUpHpTimes", ""}, {"selectLvId", "18"}};
+                     {"canUpFireTimes", "0"},  {"canUpHpTimes", "0"}, {"selectLvId", "18"}};
     battle.insert(battle.end(), own.begin(), own.end());
     return Common(battle);
   }
@@ -88,17 +100,17 @@ class AnalyzeManagerTest : public ::testing::Test {
 TEST_F(AnalyzeManagerTest, EveryEventCarriesItsNameAndParametersInOrder) {
   AnalyzeManager& a = AnalyzeManager::Instance();
   Params operation = {{"weaponUseId", "0"},   {"failTimesToCare", "2"}, {"winTimesToCare", "0"}, {"isNewLv", "0"},
-                      {"canUpFireTimes", ""}, {"canUpHpTimes", ""},     {"selectLvId", "18"},    {"runTimes", "2"},
+                      {"canUpFireTimes", "0"}, {"canUpHpTimes", "0"},     {"selectLvId", "18"},    {"runTimes", "2"},
                       {"reloadTimes", "1"},   {"exchangeTimes", "3"}};
   auto battleOperation = [&](const char* suc) {
     Params own = {{"suc", suc}};
     own.insert(own.end(), operation.begin(), operation.end());
     return Expected{"BattleOperation", Common(own)};
   };
-  Params weaponCounts = {{"showMainWeaponUseTimes", ""},
-                         {"showBattleWeaponUseTimes", ""},
-                         {"totalMainWeaponUseTimes", ""},
-                         {"totalBattleWeaponUseTimes", ""}};
+  Params weaponCounts = {{"showMainWeaponUseTimes", "1"},
+                         {"showBattleWeaponUseTimes", "2"},
+                         {"totalMainWeaponUseTimes", "3"},
+                         {"totalBattleWeaponUseTimes", "4"}};
   auto withCounts = [&](Params own) {
     own.insert(own.end(), weaponCounts.begin(), weaponCounts.end());
     return Common(own);
@@ -113,8 +125,8 @@ TEST_F(AnalyzeManagerTest, EveryEventCarriesItsNameAndParametersInOrder) {
       {"StartLevel",
        [&] { a.StartLevel(); },
        {{"StartLv", Common({{"isNewLv", "0"},
-                            {"canUpFireTimes", ""},
-                            {"canUpHpTimes", ""},
+                            {"canUpFireTimes", "0"},
+                            {"canUpHpTimes", "0"},
                             {"weaponUseId", "0"},
                             {"failTimesToCare", "2"},
                             {"winTimesToCare", "0"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/scene/CameraManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/app/Loading.h"
 #include "core/app/StartScene.h"
@@ -12,6 +13,7 @@
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Scene.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/physics/LayerMask.h"
 #include "meta/menu/MainView.h"
 #include "meta/weaponshop/WeaponShopManager.h"
 #include "support/GameFixture.h"
@@ -63,6 +65,10 @@ TEST(StartUp, StoredConsentGoesStraightToMainAndTheMenuWithoutLoadSceneFinish) {
   EXPECT_FALSE(GameGlobalData::LoadingManager->gameObject()->activeSelf());
   EXPECT_EQ(GameGlobalData::LoadingManager->curPercent, 0);
   EXPECT_NE(WeaponShopManager::Instance().GetTexture("Weapon_AK47"), nullptr);  // the gun icons are in
+  // The camera's masks name the project's layers.
+  EXPECT_EQ(CameraManager::Instance().noramlLayerMask & engine::LayerMask::GetMask({"Enemy", "Player"}),
+            engine::LayerMask::GetMask({"Enemy", "Player"}));
+  EXPECT_NE(engine::LayerMask::GetMask({"Enemy", "Player"}), 0);
   EXPECT_EQ(game.log.Count(engine::LogLevel::Error), 0);
 }
 

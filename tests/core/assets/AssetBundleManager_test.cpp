@@ -159,8 +159,8 @@ TEST_F(AssetBundleManagerTest, MissingBundleAnswersNoneOnTheNextFrame) {
   EXPECT_EQ(answers[0].info, nullptr);
   auto warnings = e.log.Entries();
   EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const engine::LogEntry& entry) {
-    return entry.level == LogLevel::Warning && entry.message.ends_with("Cant load AB : ");
-  }));
+    return entry.level == LogLevel::Warning && entry.message.ends_with(std::string("Cant load AB : ") + kB);
+  }));  // the warning names the asset asked for
   EXPECT_EQ(manager->requestRemain(), AssetBundleManager::MAX_REQUEST);
   EXPECT_TRUE(fetches.empty());
   EXPECT_NE(manager->Load(kB, nullptr), first);  // a missing bundle gets a new loader each time

@@ -1,0 +1,13 @@
+#include "core/app/GameLayers.h"
+
+#include <iterator>
+
+#include "engine/physics/LayerMask.h"
+
+void RegisterGameLayers() {
+  using engine::LayerMask;
+  static constexpr const char* kNames[] = {
+      "Default", "TransparentFX", "Ignore RayCast", "", "Water", "UI", "", "", "Bullet", "Obs", "Enemy",
+      "Plane",   "Bomb",          "BattleGold",     "Player", "BattleGun", "Hand", "Defence"};
+  for (int layer = 0; layer < static_cast<int>(std::size(kNames)); ++layer) LayerMask::SetLayerName(layer, kNames[layer]);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The project's layer names: the engine's own first five, then the game's
+// (shots, cover, enemies, the player and its first-person hand). Masks and
+// ray casts name them, so they are set before any template loads.
+
+void RegisterGameLayers();
