@@ -1,9 +1,10 @@
 #include "services/InAppPayManager.h"
 
-#include "combat/battle/StoredInt.h"
 #include "combat/player/PlayerManager.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/data/TableLookups.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
@@ -22,7 +23,6 @@ constexpr int kNoFinishReport = 0;  // the energy row reports no shop-diamond fi
 constexpr int kMainSlot = 1;        // a weapon type that equips the main gun
 
 int Count(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsCount); }
-bool Owned(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsFlag) == 1; }
 
 }  // namespace
 
@@ -35,16 +35,13 @@ void InAppPayManager::Init() {
   Diamond3AdCount = Count("Diamond3Count");
   NoAdsAdCount = Count("NoAdsCount");
   GunAdCount = Count("GunAdCount");
-  _isHaveNoads = Owned("NoAds");
-  _isHaveBuyGun = Owned("ShopGun");
+  _isHaveNoads = StoredInt::ReadFlag("NoAds", false);
+  _isHaveBuyGun = StoredInt::ReadFlag("ShopGun", false);
   _loaded = true;
 }
 
 void InAppPayManager::Save() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("InAppPayManager.Save before Init: the stored purchases and counts are kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "InAppPayManager")) return;
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
   prefs.SetEnergyCount(EnergyAdCount);
   prefs.SetDiamond1Count(Diamond1AdCount);

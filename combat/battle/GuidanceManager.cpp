@@ -1,11 +1,11 @@
 #include "combat/battle/GuidanceManager.h"
 
-#include "combat/battle/StoredInt.h"
 #include "combat_screens/guidance/GuidanceView.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
-#include "engine/core/Debug.h"
 #include "meta/levels/LevelManager.h"
 
 namespace {
@@ -23,22 +23,17 @@ bool IsStep(int value) {
   return false;
 }
 
-bool ReadFlag(const char* key) { return StoredInt::Read(key, 0, StoredInt::IsFlag) == 1; }
-
 }  // namespace
 
 void GuidanceManager::Init() {
   curGuidance = static_cast<Guidance>(StoredInt::Read(kGuidanceKey, static_cast<int>(Guidance::None), IsStep));
-  isFinishGuidance = ReadFlag(kIsFinishGuidanceKey);
-  isFirstContinue = ReadFlag(kFirstContinueKey);
+  isFinishGuidance = StoredInt::ReadFlag(kIsFinishGuidanceKey, false);
+  isFirstContinue = StoredInt::ReadFlag(kFirstContinueKey, false);
   _loaded = true;
 }
 
 void GuidanceManager::Save() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("The tutorial state was never loaded; its stored values are kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "GuidanceManager")) return;
   // Only the stored step goes back: the app may just be pausing in the middle of stage Two.
   Guidance stored = curGuidance == Guidance::Two ? Guidance::One : curGuidance;
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();

@@ -1,8 +1,8 @@
 #include "combat/battle/PlayerBattleOptManager.h"
 
-#include "combat/battle/StoredInt.h"
 #include "combat/player/PlayerManager.h"
-#include "engine/core/Debug.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "engine/io/KeyValueStore.h"
 
 void PlayerBattleOptManager::Init() {
@@ -12,10 +12,7 @@ void PlayerBattleOptManager::Init() {
 }
 
 void PlayerBattleOptManager::SaveDB() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("The battle operation counters were never loaded; their stored values are kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "PlayerBattleOptManager")) return;
   engine::KeyValueStore& store = engine::KeyValueStore::Default();
   store.SetInt(kRunTimesKey, totalRunTimes);
   store.SetInt(kSwitchTimesKey, totalSwitchTimes);

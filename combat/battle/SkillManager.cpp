@@ -1,11 +1,11 @@
 #include "combat/battle/SkillManager.h"
 
-#include "combat/battle/StoredInt.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerManager.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/mvc/ApplicationFacade.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
@@ -24,10 +24,7 @@ void SkillManager::Init() {
 }
 
 void SkillManager::SaveDB() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("The skill state was never loaded; the stored SkillIsFree is kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "SkillManager")) return;
   GamePrefsHelper::Instance().SetSkillIsFree(IsFree);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "combat/battle/SkillManager.h"
-#include "combat/battle/StoredInt.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefs.h"
+#include "core/data/StoredInt.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 

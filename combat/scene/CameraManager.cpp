@@ -6,6 +6,7 @@
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/GunBaseConfigData.h"
+#include "core/data/StoredState.h"
 #include "core/framework/KestleExtensions.h"
 #include "core/framework/PluginExtensions.h"
 #include "core/mvc/ApplicationFacade.h"
@@ -112,7 +113,7 @@ void CameraManager::SetSniperSensitivity(float value) {
 
 void CameraManager::Save() {
   // Nothing read yet means nothing to save: the stored values stand.
-  if (!_sensitivityRead) return;
+  if (!StoredState::CanSave(_sensitivityRead, "CameraManager")) return;
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
   prefs.SetSensitivity(curSensitivity);
   for (const auto& [gunId, record] : gunShootSensitivity) prefs.SetSniperSensitivity(gunId, record->settingSentivity);

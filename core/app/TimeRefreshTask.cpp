@@ -1,33 +1,22 @@
 #include "core/app/TimeRefreshTask.h"
 
-#include <charconv>
-#include <string>
-
-#include "core/data/GamePrefs.h"
+#include "core/data/PrefsText.h"
+#include "core/data/StoredState.h"
 #include "core/framework/DateTime.h"
-#include "engine/core/Debug.h"
 #include "meta/diamondshop/ShopDiamondManager.h"
 #include "meta/freediamonds/GetDiamondsManager.h"
 #include "meta/missions/DailyMissionManager.h"
 #include "meta/wallet/StrengthManager.h"
 
 void TimeRefreshTask::Init() {
-  const std::string text = GamePrefs().GetString(KEY, "0");
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) {
-    engine::Debug::LogWarning(std::string("Stored \"") + KEY + "\" is not a whole number (\"" + text +
-                              "\"); the refresh day starts over");
-    value = 0;
-  }
-  refreshTime = value;
+  // A broken text reads as never recorded: the next launch records the boundary again.
+  refreshTime = PrefsText::GetInt64(KEY, 0);
   loaded_ = true;
 }
 
 void TimeRefreshTask::SaveDB() {
-  if (!loaded_) return;
-  GamePrefs().SetString(KEY, std::to_string(refreshTime));
+  if (!StoredState::CanSave(loaded_, "TimeRefreshTask")) return;
+  PrefsText::SetInt64(KEY, refreshTime);
 }
 
 bool TimeRefreshTask::DoRefresh() {

@@ -42,6 +42,19 @@ void PrefsText::SetDouble(const std::string& key, double value) {
 
 std::string PrefsText::DoubleToText(double value) { return NumberText::RoundTrip(value); }
 
+std::int64_t PrefsText::GetInt64(const std::string& key, std::int64_t defaultValue) {
+  engine::KeyValueStore& store = engine::KeyValueStore::Default();
+  if (!store.HasKey(key)) return defaultValue;
+  std::string text = store.GetString(key);
+  if (std::optional<std::int64_t> value = NumberText::ParseInt64(text)) return *value;
+  LogBroken(key, text, "is not a whole number");
+  return defaultValue;
+}
+
+void PrefsText::SetInt64(const std::string& key, std::int64_t value) {
+  engine::KeyValueStore::Default().SetString(key, std::to_string(value));
+}
+
 std::string PrefsText::JoinRecords(const std::vector<Record>& records) {
   std::string text;
   for (std::size_t r = 0; r < records.size(); ++r) {

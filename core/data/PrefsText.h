@@ -4,6 +4,7 @@
 // joined by ":" and whose records are joined by ",". A stored text that does
 // not parse is logged with its key and reads as the key's default; no read throws.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class PrefsText {
   // A NaN or an infinity is refused (logged) and the key keeps its value.
   static void SetDouble(const std::string& key, double value);
   static std::string DoubleToText(double value);
+  // A 64-bit whole number stored as decimal text under `key`; `defaultValue` when absent or broken.
+  static std::int64_t GetInt64(const std::string& key, std::int64_t defaultValue);
+  static void SetInt64(const std::string& key, std::int64_t value);
 
   static std::string JoinRecords(const std::vector<Record>& records);
   // The records of `text` (none for an empty text), each with exactly

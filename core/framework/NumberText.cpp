@@ -90,11 +90,19 @@ std::optional<double> NumberText::ParseDouble(std::string_view text) {
   return value;
 }
 
-std::optional<int> NumberText::ParseInt(std::string_view text) {
+namespace {
+
+template <class Int>
+std::optional<Int> ParseWhole(std::string_view text) {
   text = WithoutPlus(Trim(text));
-  int value = 0;
+  Int value = 0;
   const char* end = text.data() + text.size();
   auto result = std::from_chars(text.data(), end, value);
   if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }
+
+}  // namespace
+
+std::optional<int> NumberText::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<std::int64_t> NumberText::ParseInt64(std::string_view text) { return ParseWhole<std::int64_t>(text); }

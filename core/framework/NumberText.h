@@ -2,6 +2,7 @@
 // Numbers as text in one fixed format, whatever the machine's locale: "." for
 // decimals, "," between groups of thousands, no exponent unless noted.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,7 @@ class NumberText {
   // The whole text as a finite number: blanks around it and a leading "+" are
   // allowed, "." or a single "," as the decimal separator, an exponent. Empty on anything else.
   static std::optional<double> ParseDouble(std::string_view text);
+  // The whole text as a decimal whole number, blanks and a leading "+" allowed.
   static std::optional<int> ParseInt(std::string_view text);
+  static std::optional<std::int64_t> ParseInt64(std::string_view text);
 };

@@ -1,12 +1,12 @@
 #include "meta/airdrop/AirDropMananger.h"
 
 #include "core/data/GamePrefsHelper.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/framework/GameUtils.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "meta/StoredState.h"
-#include "meta/StoredValues.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
 #include "meta/wallet/CostManager.h"
@@ -17,7 +17,7 @@ constexpr int kChanceCount = static_cast<int>(AirDropMananger::adsChance.size())
 }
 
 void AirDropMananger::Init() {
-  curAdsId = StoredValues::Int("UAVAdsCountId", GamePrefsHelper::Instance().GetUAVAdsCountId(), 0, 0);
+  curAdsId = StoredInt::Read("UAVAdsCountId", 0, StoredInt::IsCount);
   if (curAdsId >= kChanceCount) {
     engine::Debug::LogWarning("Stored UAVAdsCountId " + std::to_string(curAdsId) + " is past the " +
                               std::to_string(kChanceCount) + " video chances; the cycle starts again");

@@ -4,12 +4,12 @@
 
 #include "core/data/GameJson.h"
 #include "core/data/PrefsText.h"
+#include "core/data/StoredState.h"
 #include "core/framework/GameUtils.h"
 #include "core/framework/NumberText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/io/KeyValueStore.h"
-#include "meta/StoredState.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
 #include "meta/levels/LevelRewardManager.h"

@@ -4,10 +4,10 @@
 
 #include "core/data/GameJson.h"
 #include "core/data/PrefsText.h"
+#include "core/data/StoredState.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/io/KeyValueStore.h"
-#include "meta/StoredState.h"
 #include "meta/levels/LevelRewardManager.h"
 #include "services/AnalyzeManager.h"
 

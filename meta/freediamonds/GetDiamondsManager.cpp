@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/battle/StoredInt.h"
-#include "engine/core/Debug.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 
 void GetDiamondsManager::Init() {
   curAdsCount = StoredInt::Read(kKey, 0, StoredInt::IsCount);
@@ -12,10 +12,7 @@ void GetDiamondsManager::Init() {
 }
 
 void GetDiamondsManager::Save() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("GetDiamondsManager.Save before Init: the stored video count is kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "GetDiamondsManager")) return;
   _prefs.SetInt(kKey, curAdsCount);
 }
 

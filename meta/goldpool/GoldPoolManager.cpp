@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/io/KeyValueStore.h"
-#include "meta/StoredState.h"
-#include "meta/StoredValues.h"
 #include "meta/wallet/CostManager.h"
 
 namespace {
@@ -16,9 +16,8 @@ constexpr const char* kGoldKey = "curGoldPool";
 }  // namespace
 
 void GoldPoolManager::Init() {
-  engine::KeyValueStore& store = engine::KeyValueStore::Default();
-  curRound = StoredState::AtMost(kRoundKey, StoredValues::Int(kRoundKey, store.GetInt(kRoundKey, 0), 0, 0), maxRound);
-  curGoldPool = StoredValues::Int(kGoldKey, store.GetInt(kGoldKey, 0), 0, 0);
+  curRound = StoredState::AtMost(kRoundKey, StoredInt::Read(kRoundKey, 0, StoredInt::IsCount), maxRound);
+  curGoldPool = StoredInt::Read(kGoldKey, 0, StoredInt::IsCount);
   _loaded = true;
 }
 

@@ -1,7 +1,7 @@
 #include "meta/levels/ChapterManager.h"
 
-#include "combat/battle/StoredInt.h"
-#include "engine/core/Debug.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 
 void ChapterManager::Init() {
   unlockChapter = StoredInt::Read(kKey, 1, [](int chapter) { return chapter >= 1; });
@@ -9,10 +9,7 @@ void ChapterManager::Init() {
 }
 
 void ChapterManager::Save() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("ChapterManager.Save before Init: the stored chapter is kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "ChapterManager")) return;
   _prefs.SetInt(kKey, unlockChapter);
 }
 

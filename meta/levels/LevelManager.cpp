@@ -4,11 +4,11 @@
 
 #include "combat/battle/CareManager.h"
 #include "combat/battle/PlayerBattleOptManager.h"
-#include "combat/battle/StoredInt.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/LevelConfigManager.h"
-#include "engine/core/Debug.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "meta/upgrades/AttributeManager.h"
 #include "meta/weaponshop/WeaponUseManager.h"
 #include "services/AnalyzeBaseData.h"
@@ -24,10 +24,7 @@ void LevelManager::InitDB() {
 }
 
 void LevelManager::SaveDB() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("LevelManager.SaveDB before InitDB: the stored progress is kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "LevelManager")) return;
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
   prefs.SetLevelID(LV);
   prefs.SetFailedTimes(failTimes);

@@ -6,6 +6,7 @@
 #include "core/data/GameJson.h"
 #include "core/data/LanguageConfig.h"
 #include "core/data/PrefsText.h"
+#include "core/data/StoredState.h"
 #include "core/framework/DateTime.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
@@ -47,7 +48,8 @@ void DailyMissionManager::Init() {
 }
 
 void DailyMissionManager::SaveDB() {
-  if (_loaded) engine::KeyValueStore::Default().SetString(kSaveKey, ToText(_missions));
+  if (StoredState::CanSave(_loaded, "DailyMissionManager"))
+    engine::KeyValueStore::Default().SetString(kSaveKey, ToText(_missions));
 }
 
 void DailyMissionManager::SetMissionCount(MissionType type) {

@@ -4,18 +4,17 @@
 #include <vector>
 
 #include "core/data/GamePrefsHelper.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Random.h"
-#include "meta/StoredState.h"
-#include "meta/StoredValues.h"
 
 void StorageDiamondManager::InitToTalDiamond() {
-  const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-  TotalDiamond = StoredState::AtMost("TotalStorageDiamond",
-                                     StoredValues::Int("TotalStorageDiamond", prefs.GetStorageDiamond(), 0, 0), MaxBuy);
-  isFirstTips = StoredValues::Flag("IsFirstTips", prefs.GetIsFirstTips(), false);
-  vedioCount = StoredState::AtMost(
-      "StorageVideoCount", StoredValues::Int("StorageVideoCount", prefs.GetStorageVideoCount(), 0, 0), vedioCountMax);
+  TotalDiamond =
+      StoredState::AtMost("TotalStorageDiamond", StoredInt::Read("TotalStorageDiamond", 0, StoredInt::IsCount), MaxBuy);
+  isFirstTips = StoredInt::ReadFlag("IsFirstTips", false);
+  vedioCount = StoredState::AtMost("StorageVideoCount", StoredInt::Read("StorageVideoCount", 0, StoredInt::IsCount),
+                                   vedioCountMax);
   _loaded = true;
 }
 

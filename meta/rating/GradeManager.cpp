@@ -1,8 +1,8 @@
 #include "meta/rating/GradeManager.h"
 
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "engine/io/KeyValueStore.h"
-#include "meta/StoredState.h"
-#include "meta/StoredValues.h"
 #include "meta/levels/LevelOpenFuncManager.h"
 
 namespace {
@@ -10,7 +10,7 @@ constexpr const char* kHasGrade = "hasGrade";
 }
 
 void GradeManager::Init() {
-  hasGrade = StoredValues::Int(kHasGrade, engine::KeyValueStore::Default().GetInt(kHasGrade, 0), 0, 0);
+  hasGrade = StoredInt::Read(kHasGrade, 0, StoredInt::IsCount);
   _loaded = true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/PrefsText.h"
+#include "core/data/StoredState.h"
 #include "core/data/TableLookups.h"
 #include "core/framework/GameUtils.h"
 #include "core/mvc/ApplicationFacade.h"
@@ -42,7 +43,7 @@ void SignInManager::Init() {
 }
 
 void SignInManager::Save() {
-  if (!_loaded) return;
+  if (!StoredState::CanSave(_loaded, "SignInManager")) return;
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
   prefs.SetSignInClaimGun(isClaimGun);
   prefs.SetSignInIsDiamondReward(isDiamondType);

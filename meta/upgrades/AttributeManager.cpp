@@ -9,12 +9,12 @@
 #include "core/assets/AudioManager.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/framework/GameUtils.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Random.h"
-#include "meta/StoredState.h"
-#include "meta/StoredValues.h"
 #include "meta/exchange/ConvertCoinView.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
@@ -72,7 +72,7 @@ bool AttributeManager::BuyLevel(PlayerAttribute type) {
 }
 
 void AttributeManager::Init() {
-  rateTimes = StoredValues::Int("AttributeRateTimes", GamePrefsHelper::Instance().GetFailedRateTimes(), 0, 0);
+  rateTimes = StoredInt::Read("AttributeRateTimes", 0, StoredInt::IsCount);
   _loaded = true;
 }
 

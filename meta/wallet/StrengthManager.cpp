@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "combat/battle/StoredInt.h"
+#include "core/data/StoredInt.h"
+#include "core/data/StoredState.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
-#include "engine/core/Debug.h"
 #include "meta/exchange/ConvertStrengthView.h"
 
 namespace {
@@ -21,10 +21,7 @@ void StrengthManager::Init() {
 }
 
 void StrengthManager::Save() {
-  if (!_loaded) {
-    engine::Debug::LogWarning("StrengthManager.Save before Init: the stored energy is kept");
-    return;
-  }
+  if (!StoredState::CanSave(_loaded, "StrengthManager")) return;
   _prefs.SetInt(kKey, curStrenght);
 }
 

@@ -6,6 +6,7 @@
 #include "core/assets/AudioManager.h"
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
+#include "core/data/StoredState.h"
 #include "core/data/TableLookups.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
@@ -176,7 +177,7 @@ std::vector<int> WeaponShopManager::unlockWeaponList() const {
 }
 
 void WeaponShopManager::Save() {
-  if (!_loaded) return;
+  if (!StoredState::CanSave(_loaded, "WeaponShopManager")) return;
   for (const auto& [id, lock] : gunIsUnlockDic) GamePrefsHelper::Instance().SetWeaponLock(id, lock);
 }
 

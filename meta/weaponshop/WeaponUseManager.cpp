@@ -5,6 +5,7 @@
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/LevelConfigManager.h"
+#include "core/data/StoredState.h"
 #include "engine/core/Random.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
@@ -33,7 +34,7 @@ void WeaponUseManager::Init() {
 }
 
 void WeaponUseManager::SaveDB() {
-  if (!_loaded) return;
+  if (!StoredState::CanSave(_loaded, "WeaponUseManager")) return;
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
   prefs.SetShowMainWeaponUseTimes(showMainWeaponUseTimes);
   prefs.SetShowBattleWeaponUseTimes(showBattleWeaponUseTimes);

@@ -58,7 +58,7 @@ TEST_F(InAppPayManagerTest, SaveBeforeInitKeepsTheStoredPurchases) {
   Pay().Save();
   EXPECT_EQ(store.store().GetInt("NoAds"), 1);
   EXPECT_EQ(store.store().GetInt("GunAdCount"), 12);
-  EXPECT_TRUE(e.log.Contains("InAppPayManager.Save before Init", engine::LogLevel::Warning));
+  EXPECT_TRUE(e.log.Contains("InAppPayManager saved before it loaded", engine::LogLevel::Warning));
 }
 
 TEST_F(InAppPayManagerTest, InitReadsEveryKeyAndSaveWritesThemBack) {

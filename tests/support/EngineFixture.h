@@ -3,6 +3,7 @@
 // clock, the console quiet below errors, and every log line kept in `log`.
 
 #include <cstdint>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@ class EngineFixture {
   }
   // Frames of `kFrame` until `seconds` of unscaled time have passed.
   void Run(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+  // Frames until `done` holds; false when it never did within `maxFrames`.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 120) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+    return done();
+  }
 
   Engine& engine() { return engine_; }
   SteppedClock& clock() { return *clock_; }

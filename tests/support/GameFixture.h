@@ -34,10 +34,9 @@ class GameFixture : public engine::testing::EngineFixture {
   }
   ~GameFixture() { engine::DataFolder::SetOverride({}); }
 
-  // Frames until `done` holds; false when it never did within `seconds` of game time.
-  bool RunUntil(const std::function<bool()>& done, float seconds = 30) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !done(); ++i) Frame();
-    return done();
+  // A whole start-up or scene load takes seconds, not frames: half a minute by default.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 30 * 60) {
+    return EngineFixture::RunUntil(done, maxFrames);
   }
   // Runs until the menu loading has finished and the loading screen is closed.
   bool StartUp() {

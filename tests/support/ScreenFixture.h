@@ -71,12 +71,6 @@ class ScreenFixture : public engine::testing::EngineFixture {
     if (initViews) UIViewManager::Instance().UIViewInit();
   }
 
-  // Frames until `done` holds; false when it never did within `maxFrames`.
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 120) {
-    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
-    return done();
-  }
-
   // The screen whose mediator has that name; null before the screen is set up.
   static UIView* ViewOf(const std::string& mediatorName) {
     auto mediator = ApplicationFacade::Instance().RetrieveMediator(mediatorName);

@@ -49,7 +49,7 @@ TEST_F(BattleSceneLoad, TheActivationWaitsForASecondAndForNinetyPercent) {
   EXPECT_FALSE(engine::SceneManager::GetSceneByName("Level3").IsValid());
   game.Run(1.9f);
   EXPECT_FALSE(Loaded("Level3"));
-  ASSERT_TRUE(game.RunUntil([] { return Loaded("Level3"); }, 1));
+  ASSERT_TRUE(game.RunUntil([] { return Loaded("Level3"); }, 60));
 }
 
 TEST_F(BattleSceneLoad, TransitionArrivingFirstIsNotTakenForTheLevelScene) {

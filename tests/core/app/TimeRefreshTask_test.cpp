@@ -85,7 +85,7 @@ TEST_F(TimeRefresh, AStoredBoundaryThatIsNotAWholeNumberStartsTheDayOverWithAWar
   engine::KeyValueStore::Default().SetString(TimeRefreshTask::KEY, "12x");
   EXPECT_FALSE(LaunchAt(LocalMs(3, 10, 10)));
   EXPECT_EQ(Boundary(), LocalMs(3, 10, 5));
-  EXPECT_TRUE(tables.log.Contains("\"RefreshTime\" is not a whole number", engine::LogLevel::Warning));
+  EXPECT_TRUE(tables.log.Contains("Stored RefreshTime \"12x\" is not a whole number", engine::LogLevel::Warning));
 }
 
 TEST_F(TimeRefresh, NothingIsSavedOverTheStoredBoundaryBeforeItWasRead) {

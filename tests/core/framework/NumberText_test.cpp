@@ -63,6 +63,8 @@ TEST(NumberText, ParseIntTakesTheWholeTextOnly) {
   for (const char* broken : {"", "1.5", "7a", "99999999999", "--1"}) {
     EXPECT_EQ(NumberText::ParseInt(broken), std::nullopt) << broken;
   }
+  EXPECT_EQ(NumberText::ParseInt64("1773118800000"), 1'773'118'800'000);  // a day boundary in milliseconds
+  EXPECT_EQ(NumberText::ParseInt64("12x"), std::nullopt);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(LevelManagerTest, SaveBeforeLoadKeepsTheStoredProgress) {
   Levels().LV = 1;
   Levels().SaveDB();
   EXPECT_EQ(store.store().GetInt("GameLevelID"), 9);
-  EXPECT_TRUE(tables.log.Contains("LevelManager.SaveDB before InitDB", engine::LogLevel::Warning));
+  EXPECT_TRUE(tables.log.Contains("LevelManager saved before it loaded", engine::LogLevel::Warning));
 
   Levels().InitDB();
   Levels().winTimes = 2;

@@ -15,7 +15,7 @@ TEST_F(StrengthManagerTest, SaveBeforeInitKeepsTheStoredEnergy) {
   Energy().curStrenght = 3;
   Energy().Save();
   EXPECT_EQ(store.store().GetInt("Strenght"), 17);
-  EXPECT_TRUE(tables.log.Contains("StrengthManager.Save before Init", engine::LogLevel::Warning));
+  EXPECT_TRUE(tables.log.Contains("StrengthManager saved before it loaded", engine::LogLevel::Warning));
 
   Energy().Init();
   Energy().AddStrenght(1);

@@ -1,6 +1,6 @@
 #pragma once
-// Guards for the daily features' stored values beside StoredValues' checks: a
-// count above what the feature can hold, and a save before the load.
+// Guards for the managers' stored values beside StoredInt's checks: a count
+// above what a feature can hold, and a save before the load.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "meta/StoredState.h"
+#include "core/data/StoredState.h"
 
 #include "engine/core/Debug.h"
 

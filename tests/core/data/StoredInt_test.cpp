@@ -1,10 +1,9 @@
-#include "meta/StoredValues.h"
+#include "core/data/StoredInt.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "core/data/GamePrefs.h"
 #include "engine/core/Debug.h"
 #include "tests/core/StoreFixture.h"
 
@@ -12,7 +11,7 @@ namespace {
 
 using Arrange = std::function<void(engine::KeyValueStore&)>;
 
-TEST(StoredValues, DamagedIntsReadTheirDefaultWithAWarningNamingTheKey) {
+TEST(StoredInt, DamagedIntsReadTheirDefaultWithAWarningNamingTheKey) {
   const struct {
     const char* what;
     Arrange arrange;
@@ -31,12 +30,12 @@ TEST(StoredValues, DamagedIntsReadTheirDefaultWithAWarningNamingTheKey) {
     StoreFixture store;
     engine::MemoryLogSink log;
     c.arrange(store.store());
-    EXPECT_EQ(StoredValues::ReadInt(GamePrefs(), "k", 7, c.minimum), c.expected);
+    EXPECT_EQ(StoredInt::Read("k", 7, [&](int value) { return value >= c.minimum; }), c.expected);
     EXPECT_EQ(log.Contains("Stored k ", engine::LogLevel::Warning), c.warns);
   }
 }
 
-TEST(StoredValues, FlagsAreOneOrZero) {
+TEST(StoredInt, FlagsAreOneOrZero) {
   const struct {
     const char* what;
     Arrange arrange;
@@ -53,7 +52,7 @@ TEST(StoredValues, FlagsAreOneOrZero) {
     StoreFixture store;
     engine::MemoryLogSink log;
     c.arrange(store.store());
-    EXPECT_EQ(StoredValues::Flag("f", GamePrefs().GetBool("f", false), false), c.expected);
+    EXPECT_EQ(StoredInt::ReadFlag("f", false), c.expected);
     EXPECT_EQ(log.Contains("Stored f ", engine::LogLevel::Warning), c.warns);
   }
 }

@@ -1,4 +1,4 @@
-#include "combat/battle/StoredInt.h"
+#include "core/data/StoredInt.h"
 
 #include "engine/core/Debug.h"
 #include "engine/io/KeyValueStore.h"
