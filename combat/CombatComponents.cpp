@@ -6,6 +6,8 @@
 #include "combat/player/PlayerHand.h"
 #include "combat/scene/BulletHole.h"
 #include "combat/scene/CameraComponent.h"
+#include "combat/scene/MeshLightmapSetting.h"
+#include "combat/scene/ScenceObsHp.h"
 #include "combat/scene/SceneMarkers.h"
 #include "combat/scene/ShakeCamera.h"
 #include "combat/scene/UiPoint.h"
@@ -17,9 +19,12 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<PlayerHand>("PlayerHand");
   ComponentRegistry::Register<GunEnity>("GunEnity");
   ComponentRegistry::Register<PlayerStartPoint>("PlayerStartPoint");
+  ComponentRegistry::Register<DrawStartPoint>("DrawStartPoint");
+  ComponentRegistry::Register<MeshLightmapSetting>("MeshLightmapSetting");
   ComponentRegistry::Register<PlayerHidePoint>("PlayerHidePoint");
   ComponentRegistry::Register<EnemyStartPoint>("EnemyStartPoint");
   ComponentRegistry::Register<EnemyHidePoint>("EnemyHidePoint");
+  ComponentRegistry::Register<ScenceObsHp>("ScenceObsHp");
   ComponentRegistry::Register<CameraComponent>("CameraComponent");
   ComponentRegistry::Register<ShakeCamera>("ShakeCamera");
   ComponentRegistry::Register<BulletHole>("BulletHole");

@@ -2,6 +2,7 @@
 
 #include "combat/scene/CameraComponent.h"
 #include "combat/scene/CameraManager.h"
+#include "engine/core/Debug.h"
 
 namespace {
 
@@ -25,4 +26,19 @@ void SceneData::Init(engine::GameObject& area) {
   }
   GroupByType(area, CurSceneAreaData.enemyStartPointsDic);
   GroupByType(area, CurSceneAreaData.enemyHidetPointsDic);
+  for (ScenceObsHp* obstacle : area.GetComponentsInChildren<ScenceObsHp>()) AddObstacle(*obstacle);
+}
+
+void SceneData::AddObstacle(ScenceObsHp& obstacle) {
+  const std::string& name = obstacle.gameObject()->name();
+  if (!obstacle.meshRenderer) {
+    engine::Debug::LogError("[Scene] " + SceneName + ": the obstacle " + name + " names no mesh renderer; not registered");
+    return;
+  }
+  std::string key = std::to_string(obstacle.meshRenderer->gameObject()->GetInstanceID());
+  auto [at, added] = CurSceneAreaData.scenceObsDic.emplace(key, &obstacle);
+  if (!added) {
+    engine::Debug::LogWarning("[Scene] " + SceneName + ": the obstacles " + at->second->gameObject()->name() + " and " +
+                              name + " share one renderer; " + name + " is left out");
+  }
 }

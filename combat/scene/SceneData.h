@@ -1,13 +1,15 @@
 #pragma once
 // What a level scene's area object holds, read once when the scene has
-// loaded: the player's start and cover points and the enemies' spawn and
-// cover points by position type, each list in hierarchy order. The scene's
-// camera tuning is handed to the camera rig and its object destroyed.
+// loaded: the player's start and cover points, the enemies' spawn and cover
+// points by position type (each list in hierarchy order) and the destructible
+// obstacles. The scene's camera tuning is handed to the camera rig and its
+// object destroyed.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "combat/scene/ScenceObsHp.h"
 #include "combat/scene/SceneMarkers.h"
 #include "core/data/records/SceneConfigStruct.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,8 @@ struct SceneAreaData {
   std::vector<engine::Ref<PlayerHidePoint>> playerHidetPointsList;
   std::map<EnemyType, std::vector<engine::Ref<EnemyHidePoint>>> enemyHidetPointsDic;
   std::map<EnemyType, std::vector<engine::Ref<EnemyStartPoint>>> enemyStartPointsDic;
+  // By the decimal instance id of the object holding the obstacle's mesh renderer.
+  std::map<std::string, engine::Ref<ScenceObsHp>> scenceObsDic;
 };
 
 class SceneData {
@@ -27,4 +31,8 @@ class SceneData {
   std::string SceneName;  // empty before the first load
   SceneConfigStruct CurSceneConfig;
   SceneAreaData CurSceneAreaData;
+
+ private:
+  // The first obstacle on a renderer's object stays; one without a renderer is refused.
+  void AddObstacle(ScenceObsHp& obstacle);
 };

@@ -81,6 +81,7 @@ T* Marker(GameObject* area, const std::string& name, engine::Vector3 position = 
 
 EnemyHidePoint* Cover(GameObject* area, const std::string& name, engine::Vector3 position, bool taken = false) {
   auto* point = Marker<EnemyHidePoint>(area, name, position);
+  point->enemyType = EnemyType::Bottom;
   point->hasEnemy = taken;
   return point;
 }
