@@ -7,6 +7,8 @@
 #include "combat/scene/BulletHole.h"
 #include "combat/scene/CameraComponent.h"
 #include "combat/scene/MeshLightmapSetting.h"
+#include "combat/scene/ProjectorShadow.h"
+#include "combat/scene/RenderVis.h"
 #include "combat/scene/ScenceObsHp.h"
 #include "combat/scene/SceneMarkers.h"
 #include "combat/scene/ShakeCamera.h"
@@ -25,6 +27,8 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<EnemyStartPoint>("EnemyStartPoint");
   ComponentRegistry::Register<EnemyHidePoint>("EnemyHidePoint");
   ComponentRegistry::Register<ScenceObsHp>("ScenceObsHp");
+  ComponentRegistry::Register<ProjectorShadow>("ProjectorShadow");
+  ComponentRegistry::Register<RenderVis>("RenderVis");
   ComponentRegistry::Register<CameraComponent>("CameraComponent");
   ComponentRegistry::Register<ShakeCamera>("ShakeCamera");
   ComponentRegistry::Register<BulletHole>("BulletHole");

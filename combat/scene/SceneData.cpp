@@ -16,9 +16,20 @@ void GroupByType(engine::GameObject& area, std::map<EnemyType, std::vector<engin
 
 void SceneData::Init(engine::GameObject& area) {
   CurSceneAreaData = SceneAreaData();
-  if (auto* tuning = area.GetComponentInChildren<CameraComponent>(true)) {
+  CameraComponent* tuning = area.GetComponentInChildren<CameraComponent>(true);
+  if (engine::GameObject* shadow = engine::GameObject::Find(kProjectorName)) {
+    CurSceneAreaData.SceneProjectorShadow = shadow->GetComponentInChildren<ProjectorShadow>();
+  }
+  if (tuning) {
     CameraManager::Instance().SetSceneCameraParam(*tuning);
-    engine::Object::Destroy(tuning->gameObject());
+    // Tuning put on the area itself goes alone: destroying its object would take every marker with it.
+    if (tuning->gameObject() == &area) {
+      engine::Debug::LogWarning("[Scene] " + SceneName + ": the camera tuning sits on the area " + area.name() +
+                                "; only the component is removed");
+      engine::Object::Destroy(tuning);
+    } else {
+      engine::Object::Destroy(tuning->gameObject());
+    }
   }
   CurSceneAreaData.playerStartPoint = area.GetComponentInChildren<PlayerStartPoint>();
   for (PlayerHidePoint* point : area.GetComponentsInChildren<PlayerHidePoint>()) {

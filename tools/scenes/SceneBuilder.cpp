@@ -346,6 +346,7 @@ class Builder {
                                                {"nearClipPlane", 0.1},
                                                {"farClipPlane", 100},
                                                {"material", kShadowMaterial}}));
+    AddComponent(node, Component("ProjectorShadow"));
     return node;
   }
 

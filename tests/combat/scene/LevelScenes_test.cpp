@@ -136,6 +136,7 @@ TEST_P(LevelScene, LoadsThroughTheSceneControllerWithEveryPointItsLevelsNeed) {
   const SceneAreaData& area = s.Area();
   EXPECT_EQ(s.Row().SceneId, GetParam());
   EXPECT_NE(area.playerStartPoint, nullptr);
+  EXPECT_NE(area.SceneProjectorShadow, nullptr);
   bool left = false;
   for (const auto& cover : area.playerHidetPointsList) left |= cover->LeftOrRightId == PlayerHideDirState::Left;
   EXPECT_TRUE(left) << "no Left cover point";
