@@ -153,3 +153,9 @@ EnemyHidePoint* SceneController::GeiGuidanceHidePoint(EnemyType type, int index)
   if (index < 0 || index >= static_cast<int>(points.size())) return nullptr;
   return points[index].get();
 }
+
+ScenceObsHp* SceneController::GetScenceObs(const engine::GameObject& hitObject) const {
+  const auto& obstacles = GetCurAreaData().scenceObsDic;
+  auto found = obstacles.find(std::to_string(hitObject.GetInstanceID()));
+  return found == obstacles.end() ? nullptr : found->second.get();
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/scene/CameraComponent.h"
 #include "core/app/GameGlobalData.h"
 #include "core/data/GameJson.h"
 #include "meta/levels/LevelManager.h"
@@ -81,6 +82,7 @@ T* Marker(GameObject* area, const std::string& name, engine::Vector3 position = 
 
 EnemyHidePoint* Cover(GameObject* area, const std::string& name, engine::Vector3 position, bool taken = false) {
   auto* point = Marker<EnemyHidePoint>(area, name, position);
+  point->enemyType = EnemyType::Bottom;
   point->hasEnemy = taken;
   return point;
 }
@@ -137,6 +139,48 @@ TEST_F(SceneLoad, CoverQueriesPickTheNearestFreePointAndTheEarliestAmongEquals) 
   EXPECT_EQ(scenes.GeiGuidanceHidePoint(EnemyType::Bottom, 0), taken);
   EXPECT_EQ(scenes.GeiGuidanceHidePoint(EnemyType::Bottom, 3), nullptr);
   EXPECT_EQ(scenes.GetWalkLookEnemyHidePoint(EnemyType::Bottom, {2, 0, 0}), taken);
+}
+
+TEST_F(SceneLoad, TheProjectorAndTheObstaclesAreFoundAndTuningOnTheAreaItselfLeavesTheAreaStanding) {
+  Tables(7);
+  GameObject* area = GameObject::Create("Area_Snowfield_A");
+  area->AddComponent<CameraComponent>();  // put on the area by mistake
+  Marker<PlayerHidePoint>(area, "Cover");
+  GameObject* projector = GameObject::Create("ProjectorShadow");
+  auto* shadow = GameObject::Create("Light", projector->transform())->AddComponent<ProjectorShadow>();
+  auto obstacle = [&](const std::string& name, engine::MeshRenderer* renderer) {
+    auto* obs = Marker<ScenceObsHp>(area, name);
+    obs->meshRenderer = renderer;
+    return obs;
+  };
+  GameObject* crate = GameObject::Create("Crate", area->transform());
+  auto* mesh = crate->AddComponent<engine::MeshRenderer>();
+  ScenceObsHp* first = obstacle("First", mesh);
+  obstacle("Second", mesh);   // the same renderer: left out
+  obstacle("Bare", nullptr);  // no renderer: refused
+
+  scenes.LoadSceneFinish();
+  s.Frame();
+  const SceneAreaData& data = scenes.GetCurAreaData();
+  EXPECT_EQ(data.SceneProjectorShadow.get(), shadow);
+  ASSERT_EQ(data.scenceObsDic.size(), 1u);
+  EXPECT_EQ(data.scenceObsDic.at(std::to_string(crate->GetInstanceID())).get(), first);
+  EXPECT_EQ(scenes.GetScenceObs(*crate), first);
+  EXPECT_EQ(scenes.GetScenceObs(*area), nullptr);
+  EXPECT_TRUE(s.log.Contains("share one renderer; Second is left out", LogLevel::Warning));
+  EXPECT_TRUE(s.log.Contains("the obstacle Bare names no mesh renderer", LogLevel::Error));
+  // The tuning goes; the area and its markers stay.
+  ASSERT_NE(GameObject::Find("Area_Snowfield_A"), nullptr);
+  EXPECT_EQ(area->GetComponent<CameraComponent>(), nullptr);
+  EXPECT_EQ(data.playerHidetPointsList.front()->gameObject()->name(), "Cover");
+  EXPECT_TRUE(s.log.Contains("the camera tuning sits on the area Area_Snowfield_A", LogLevel::Warning));
+}
+
+TEST_F(SceneLoad, ASceneWithoutAProjectorLeavesItEmpty) {
+  Tables(7);
+  GameObject::Create("Area_Snowfield_A");
+  scenes.LoadSceneFinish();
+  EXPECT_EQ(scenes.GetCurAreaData().SceneProjectorShadow, nullptr);
 }
 
 }  // namespace
