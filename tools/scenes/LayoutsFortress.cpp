@@ -19,10 +19,11 @@ SceneLayout FortressA() {
                  {3, Barrier::Hight, Surface::Concrete},
                  {9, Barrier::Short, Surface::Sandbags}});
   AddRoof(l, "Rampart", -17, 17, 33, 7, 6, Surface::Concrete,
-          {{-11, Barrier::Short, Surface::Concrete},
-           {-4, Barrier::Hight, Surface::Concrete},
-           {4, Barrier::Short, Surface::Concrete},
-           {11, Barrier::NoneShoot, Surface::Metal}});
+          {{-12, Barrier::Short, Surface::Concrete},
+           {-6, Barrier::Hight, Surface::Concrete},
+           {0, Barrier::Short, Surface::Concrete},
+           {6, Barrier::Short, Surface::Concrete},
+           {12, Barrier::NoneShoot, Surface::Metal}});
   l.blocks.insert(l.blocks.end(), {
       {"TowerLeft", {-21, 5, 36}, {4, 10, 4}, Surface::Concrete},
       {"TowerRight", {21, 5, 36}, {4, 10, 4}, Surface::Concrete},

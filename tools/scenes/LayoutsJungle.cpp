@@ -19,11 +19,12 @@ SceneLayout JungleA() {
                  {-2, Barrier::NoneShoot, Surface::Fence},
                  {4, Barrier::Short, Surface::RoadBarrier},
                  {10, Barrier::Hight, Surface::Rock}});
-  AddRoof(l, "HutPlatform", -13, 13, 34, 8, 4.5, Surface::Wood,
-          {{-9, Barrier::Short, Surface::Wood},
-           {-3, Barrier::NoneShoot, Surface::Wood},
-           {3, Barrier::Short, Surface::Wood},
-           {9, Barrier::Hight, Surface::Wood}});
+  AddRoof(l, "HutPlatform", -15, 15, 34, 8, 4.5, Surface::Wood,
+          {{-12, Barrier::Short, Surface::Wood},
+           {-6, Barrier::NoneShoot, Surface::Wood},
+           {0, Barrier::Short, Surface::Wood},
+           {6, Barrier::Hight, Surface::Wood},
+           {12, Barrier::Short, Surface::Wood}});
   l.blocks.insert(l.blocks.end(), {
       {"TreeLeft", {-21, 5, 8}, {0.8, 10, 0.8}, Surface::Wood},
       {"TreeLeftBack", {-22, 5, 26}, {0.8, 10, 0.8}, Surface::Wood},
