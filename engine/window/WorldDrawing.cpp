@@ -283,7 +283,7 @@ void WorldDrawing::DrawShadowBlobs(const SceneContents& contents) {
           const Renderer* caster = command.renderer.get();
           if (command.kind != RenderCommand::Kind::DrawRenderer || !caster || !Seen(*camera_, *caster)) continue;
           const Bounds box = DrawnBounds(*caster);
-          const float rx = std::max(box.extents.x * 1.3f, 0.2f), rz = std::max(box.extents.z * 1.3f, 0.2f);
+          const float rx = std::max(box.extents.x * 1.6f, 0.3f), rz = std::max(box.extents.z * 1.6f, 0.3f);
           const float y = box.min().y + 0.02f;  // just above the ground the caster stands on
           const Vector3 c(box.center.x, y, box.center.z);
           const Vector3 corners[4] = {c + Vector3(-rx, 0, -rz), c + Vector3(-rx, 0, rz), c + Vector3(rx, 0, rz),
