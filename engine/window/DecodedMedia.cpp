@@ -103,7 +103,8 @@ void DecodedMedia::Install(int audioFrequency) {
     std::shared_ptr<Asset> asset = LoadSpriteAsset(payload, name, resolver);
     auto sprite = std::dynamic_pointer_cast<Sprite>(asset);
     if (sprite && sprite->texture) {
-      if (auto pixels = DecodePng(payload, name)) Keep(sprite->texture, std::move(*pixels));
+      // An empty picture stands for one that did not decode, which is reported once, here.
+      Keep(sprite->texture, DecodePng(payload, name).value_or(Pixels{}));
     }
     return asset;
   });

@@ -46,7 +46,8 @@ class DecodedMedia {
 
   static void Keep(const std::shared_ptr<Texture>& texture, Pixels pixels);
   static void Keep(const std::shared_ptr<AudioClip>& clip, std::shared_ptr<const Samples> samples);
-  // The pixels of `texture`, handed over once (the caller uploads them); none when it has none.
+  // The pixels of `texture`, handed over once (the caller uploads them); none when it has none, and
+  // an empty picture when its file did not decode (already logged).
   static std::optional<Pixels> TakePixels(const Texture& texture);
   static std::shared_ptr<const Samples> FindSamples(const AudioClip& clip);
   // Forgets what belonged to assets that are gone.

@@ -7,7 +7,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Font.h"
 #include "engine/window/DecodedMedia.h"
 
 namespace engine {
@@ -16,8 +15,8 @@ constexpr Color kSky{0.55f, 0.72f, 0.88f, 1};  // a camera clearing to its skybo
 constexpr long kSweepFrames = 300;             // how often textures of assets that are gone are dropped
 }  // namespace
 
-FrameRenderer::FrameRenderer()
-    : glyphs_(Font::kDefaultPath),
+FrameRenderer::FrameRenderer(const std::string& fontPath)
+    : glyphs_(fontPath),
       meshes_(device_),
       world_(device_, textures_, meshes_),
       canvases_(device_, textures_, glyphs_) {}

@@ -8,6 +8,7 @@
 // corners hide it. The phone's screen is letterboxed into the window.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/window/CanvasDrawing.h"
@@ -26,8 +27,8 @@ class Engine;
 
 class FrameRenderer {
  public:
-  // Needs the window's context to be current.
-  FrameRenderer();
+  // Needs the window's context to be current. Texts are drawn in the font at `fontPath`.
+  explicit FrameRenderer(const std::string& fontPath);
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;

@@ -60,7 +60,7 @@ std::unique_ptr<Frontend> Frontend::Open(const Settings& settings) {
   auto stage = std::make_shared<Stage>();
   stage->window = GameWindow::Open(windowSettings);
   if (!stage->window) return nullptr;
-  stage->renderer = std::make_unique<FrameRenderer>();
+  stage->renderer = std::make_unique<FrameRenderer>(settings.font);
   if (settings.sound) stage->audio = AudioOutput::Open();
   DecodedMedia::Install(stage->audio ? stage->audio->frequency() : 0);
   std::weak_ptr<Stage> weak = stage;

@@ -18,8 +18,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/ui/Font.h"
 #include "engine/window/Letterbox.h"
 
 namespace engine {
@@ -36,6 +38,7 @@ class Frontend {
     int height = 960;
     bool hidden = false;
     bool sound = true;
+    std::string font = Font::kDefaultPath;  // the engine measures texts in the same font
   };
 
   static std::unique_ptr<Frontend> Open(const Settings& settings);

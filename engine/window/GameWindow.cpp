@@ -31,6 +31,8 @@ std::unique_ptr<GameWindow> NoWindow(const char* what) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
+// Once a window was tried, SDL's video stays up until the process ends: closing it unloads the GL
+// driver, whose own allocations would then be lost to the leak checker of sanitizer builds.
 std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return NoWindow((std::string("no display (") + SDL_GetError() + ")").c_str());
@@ -46,25 +48,18 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings) {
   const Uint32 flags = SDL_WINDOW_OPENGL | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         settings.width, settings.height, flags);
-  if (!window) {
-    const std::string why = std::string("no display (") + SDL_GetError() + ")";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return NoWindow(why.c_str());
-  }
+  if (!window) return NoWindow((std::string("cannot open an OpenGL window (") + SDL_GetError() + ")").c_str());
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context || epoxy_gl_version() < 33) {
     const std::string why = context ? "the OpenGL context is older than 3.3" : SDL_GetError();
     if (context) SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return NoWindow(("no OpenGL 3.3 context (" + why + ")").c_str());
   }
   SDL_GL_SetSwapInterval(0);  // the frame pacer keeps the rate; a missing vsync must not change it
   return std::unique_ptr<GameWindow>(new GameWindow(window, context));
 }
 
-// SDL's video stays up until the process ends: closing it unloads the GL driver, whose own
-// allocations would then be lost to the leak checker of sanitizer builds.
 GameWindow::~GameWindow() {
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   SDL_DestroyWindow(window_);

@@ -96,12 +96,10 @@ void TextureCache::Upload(Entry& entry, const engine::Texture& texture) {
     return;
   }
   std::optional<DecodedMedia::Pixels> pixels = DecodedMedia::TakePixels(texture);
-  if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
-    if (reported_.insert(texture.name()).second) {
-      Debug::LogWarning("window: texture " + texture.name() + " has no pixels; drawn as a placeholder");
-    }
-    return;  // entry.texture stays 0: the placeholder is drawn
+  if (!pixels && reported_.insert(texture.name()).second) {
+    Debug::LogWarning("window: texture " + texture.name() + " has no pixels; drawn as a placeholder");
   }
+  if (!pixels || pixels->width <= 0 || pixels->height <= 0) return;  // no texture: the placeholder is drawn
   glGenTextures(1, &entry.texture);
   glBindTexture(GL_TEXTURE_2D, entry.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -27,13 +27,15 @@ class WindowView {
   static constexpr float kTolerance = 0.06f;  // per channel, of 1
 
   // False when there is no test display (the test skips itself).
-  bool Open(Engine& engine, int width = 540, int height = 960, bool sound = false) {
+  bool Open(Engine& engine, int width = 540, int height = 960, bool sound = false,
+            std::string font = Font::kDefaultPath) {
     if (!UseTestDisplay()) return false;
     Frontend::Settings settings;
     settings.width = width;
     settings.height = height;
     settings.hidden = true;
     settings.sound = sound;
+    settings.font = std::move(font);
     frontend = Frontend::Open(settings);
     if (!frontend) return false;
     frontend->Attach(engine);
