@@ -67,16 +67,16 @@ std::optional<DecodedMedia::Pixels> DecodedMedia::DecodePng(std::span<const std:
 
 std::shared_ptr<const DecodedMedia::Samples> DecodedMedia::DecodeWav(std::span<const std::uint8_t> payload,
                                                                      const std::string& name, int frequency) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
   SDL_RWops* source = SDL_RWFromConstMem(payload.data(), static_cast<int>(payload.size()));
-  if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &bytes)) {
+  if (!source || !SDL_LoadWAV_RW(source, 1, &format, &buffer, &bytes)) {
     Undecoded("clip", name, SDL_GetError(), "it plays silent");
     return nullptr;
   }
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, frequency) < 0) {
+  if (SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_F32SYS, 2, frequency) < 0) {
     SDL_FreeWAV(buffer);
     Undecoded("clip", name, SDL_GetError(), "it plays silent");
     return nullptr;

@@ -199,11 +199,15 @@ DrawDevice::Room DrawDevice::Reserve(const DrawState& state, std::size_t vertexC
   return {vertices_.data() + base, indices_.data() + indices_.size() - indexCount, base};
 }
 
-void DrawDevice::Add(const DrawState& state, std::span<const GpuVertex> vertices,
-                     std::span<const std::uint32_t> indices) {
-  Room room = Reserve(state, vertices.size(), indices.size());
-  std::copy(vertices.begin(), vertices.end(), room.vertices);
-  for (std::size_t i = 0; i < indices.size(); ++i) room.indices[i] = indices[i] + room.base;
+void DrawDevice::AddQuad(const DrawState& state, const Vector3 (&corners)[4], const Color& color, const Rect& uv) {
+  Room room = Reserve(state, 4, 6);
+  room.vertices[0] = MakeVertex(corners[0], color, {uv.xMin(), uv.yMin()});
+  room.vertices[1] = MakeVertex(corners[1], color, {uv.xMin(), uv.yMax()});
+  room.vertices[2] = MakeVertex(corners[2], color, {uv.xMax(), uv.yMax()});
+  room.vertices[3] = MakeVertex(corners[3], color, {uv.xMax(), uv.yMin()});
+  const std::uint32_t b = room.base;
+  const std::uint32_t indices[6] = {b, b + 1, b + 2, b + 2, b + 3, b};
+  std::copy(indices, indices + 6, room.indices);
 }
 
 void DrawDevice::Apply(const DrawState& s, const glm::mat4& model) {

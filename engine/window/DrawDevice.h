@@ -10,6 +10,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/core/Rect.h"
 #include "engine/window/DrawState.h"
 
 namespace engine {
@@ -31,8 +32,6 @@ class DrawDevice {
   void SetView(const glm::mat4& viewProjection);
   void SetAmbient(const Color& ambient);
 
-  // Appends triangles to the batch; `indices` count from the first of `vertices`.
-  void Add(const DrawState& state, std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices);
   // Room for `vertexCount` vertices and `indexCount` indices of one draw; the returned base is the
   // index of the first vertex (indices written must add it).
   struct Room {
@@ -41,6 +40,8 @@ class DrawDevice {
     std::uint32_t base;
   };
   Room Reserve(const DrawState& state, std::size_t vertexCount, std::size_t indexCount);
+  // A quad through four corners in order round it, its texture spanning `uv`.
+  void AddQuad(const DrawState& state, const Vector3 (&corners)[4], const Color& color, const Rect& uv);
   void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const DrawState& state);
   // Sends what is batched.
   void Flush();

@@ -127,12 +127,9 @@ void FrameRenderer::DrawSafeAreaBands() {
   DrawState state;
   for (const Rect& band : bands) {
     if (band.width <= 0 || band.height <= 0) continue;
-    const GpuVertex quad[4] = {MakeVertex({band.xMin(), band.yMin(), 0}, Color::black, {}),
-                               MakeVertex({band.xMin(), band.yMax(), 0}, Color::black, {}),
-                               MakeVertex({band.xMax(), band.yMax(), 0}, Color::black, {}),
-                               MakeVertex({band.xMax(), band.yMin(), 0}, Color::black, {})};
-    const std::uint32_t indices[6] = {0, 1, 2, 2, 3, 0};
-    device_.Add(state, quad, indices);
+    const Vector3 corners[4] = {{band.xMin(), band.yMin(), 0}, {band.xMin(), band.yMax(), 0},
+                                {band.xMax(), band.yMax(), 0}, {band.xMax(), band.yMin(), 0}};
+    device_.AddQuad(state, corners, Color::black, Rect(0, 0, 1, 1));
   }
 }
 

@@ -68,18 +68,6 @@ Bounds DrawnBounds(const Renderer& renderer) {
   return ShapeBounds(choice.shape).Transformed(renderer.transform()->localToWorldMatrix() * choice.fit);
 }
 
-void Quad(DrawDevice& device, const DrawState& state, const Vector3 (&corners)[4], const Color& color,
-          const Rect& uv) {
-  DrawDevice::Room room = device.Reserve(state, 4, 6);
-  room.vertices[0] = MakeVertex(corners[0], color, {uv.xMin(), uv.yMin()});
-  room.vertices[1] = MakeVertex(corners[1], color, {uv.xMin(), uv.yMax()});
-  room.vertices[2] = MakeVertex(corners[2], color, {uv.xMax(), uv.yMax()});
-  room.vertices[3] = MakeVertex(corners[3], color, {uv.xMax(), uv.yMin()});
-  const std::uint32_t b = room.base;
-  const std::uint32_t indices[6] = {b, b + 1, b + 2, b + 2, b + 3, b};
-  std::copy(indices, indices + 6, room.indices);
-}
-
 // A stable pseudo-random value in 0..1 for particle `k` of a system.
 float Scatter(int seed, int k) {
   float v = std::sin(static_cast<float>(seed % 9973) * 12.9898f + static_cast<float>(k) * 78.233f) * 43758.5453f;
@@ -204,7 +192,7 @@ void WorldDrawing::DrawSprite(const Renderer& renderer, const Material* material
     const float w = static_cast<float>(sprite->texture->width), h = static_cast<float>(sprite->texture->height);
     uv = Rect(sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h);
   }
-  Quad(device_, state, corners, spriteRenderer.color, uv);
+  device_.AddQuad(state, corners, spriteRenderer.color, uv);
 }
 
 void WorldDrawing::DrawLine(const Renderer& renderer, const Material* material) {
@@ -265,7 +253,7 @@ void WorldDrawing::DrawParticles(const Renderer& renderer, const Material* mater
     const float half = size * (0.6f + 0.6f * phase);
     const Vector3 corners[4] = {p - right * half - up * half, p - right * half + up * half,
                                 p + right * half + up * half, p + right * half - up * half};
-    Quad(device_, state, corners, Color(1, 1, 1, 1 - phase), Rect(0, 0, 1, 1));
+    device_.AddQuad(state, corners, Color(1, 1, 1, 1 - phase), Rect(0, 0, 1, 1));
   }
 }
 
@@ -288,7 +276,7 @@ void WorldDrawing::DrawShadowBlobs(const SceneContents& contents) {
           const Vector3 c(box.center.x, y, box.center.z);
           const Vector3 corners[4] = {c + Vector3(-rx, 0, -rz), c + Vector3(-rx, 0, rz), c + Vector3(rx, 0, rz),
                                       c + Vector3(rx, 0, -rz)};
-          Quad(device_, state, corners, Color::white, Rect(0, 0, 1, 1));
+          device_.AddQuad(state, corners, Color::white, Rect(0, 0, 1, 1));
         }
       }
     }
