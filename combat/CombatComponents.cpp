@@ -1,12 +1,24 @@
 #include "combat/CombatComponents.h"
 
 #include "combat/effects/EffectBehaviour.h"
+#include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyCure.h"
+#include "combat/enemies/EnemyDefence.h"
+#include "combat/enemies/EnemyEnity.h"
+#include "combat/enemies/EnemyGrenadier.h"
+#include "combat/enemies/EnemyGuidanceEnity.h"
+#include "combat/enemies/EnemyRocket.h"
+#include "combat/enemies/EnemySniper.h"
 #include "combat/player/GunEnity.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerHand.h"
 #include "combat/scene/BulletHole.h"
+#include "combat/scene/BulletProjectile.h"
+#include "combat/scene/BulletShell.h"
 #include "combat/scene/CameraComponent.h"
+#include "combat/scene/LineSprite.h"
 #include "combat/scene/MeshLightmapSetting.h"
+#include "combat/scene/MuzzleFlashes.h"
 #include "combat/scene/ProjectorShadow.h"
 #include "combat/scene/RenderVis.h"
 #include "combat/scene/ScenceObsHp.h"
@@ -32,6 +44,18 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<CameraComponent>("CameraComponent");
   ComponentRegistry::Register<ShakeCamera>("ShakeCamera");
   ComponentRegistry::Register<BulletHole>("BulletHole");
+  ComponentRegistry::Register<BulletProjectile>("BulletProjectile");
+  ComponentRegistry::Register<BulletShell>("BulletShell");
+  ComponentRegistry::Register<MuzzleFlashes>("MuzzleFlashes");
+  ComponentRegistry::Register<LineSprite>("LineSprite");
   ComponentRegistry::Register<UiPoint>("UiPoint");
   ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
+  ComponentRegistry::Register<EnemyBody>("EnemyBody");
+  ComponentRegistry::Register<EnemyEnity>("EnemyEnity");
+  ComponentRegistry::Register<EnemySniper>("EnemySniper");
+  ComponentRegistry::Register<EnemyDefence>("EnemyDefence");
+  ComponentRegistry::Register<EnemyGrenadier>("EnemyGrenadier");
+  ComponentRegistry::Register<EnemyRocket>("EnemyRocket");
+  ComponentRegistry::Register<EnemyCure>("EnemyCure");
+  ComponentRegistry::Register<EnemyGuidanceEnity>("EnemyGuidanceEnity");
 }
