@@ -3,7 +3,9 @@
 namespace scenes {
 
 const std::vector<SceneLayout>& LevelSceneLayouts() {
-  static const std::vector<SceneLayout> layouts{HarborA()};
+  static const std::vector<SceneLayout> layouts{HarborA(),    HarborB(),    OldTownA(),   OldTownB(),
+                                                DesertBaseA(), DesertBaseB(), SnowfieldA(), SnowfieldB(),
+                                                JungleA(),    JungleB(),    FortressA(),  FortressB()};
   return layouts;
 }
 

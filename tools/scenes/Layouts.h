@@ -6,5 +6,16 @@
 namespace scenes {
 
 SceneLayout HarborA();
+SceneLayout HarborB();
+SceneLayout OldTownA();
+SceneLayout OldTownB();
+SceneLayout DesertBaseA();
+SceneLayout DesertBaseB();
+SceneLayout SnowfieldA();
+SceneLayout SnowfieldB();
+SceneLayout JungleA();
+SceneLayout JungleB();
+SceneLayout FortressA();
+SceneLayout FortressB();
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 // Chapter 1, the harbour: a concrete quay with container stacks, a
 // warehouse whose flat roof holds the raised positions.
+#include "tools/scenes/LayoutKit.h"
 #include "tools/scenes/Layouts.h"
 
 namespace scenes {
@@ -18,8 +19,8 @@ SceneLayout HarborA() {
   l.groundCovers = {
       {{-3.5, 0, 16}, Barrier::Short, Surface::Sandbags},
       {{4, 0, 17}, Barrier::Short, Surface::Crate},
-      {{-9.5, 0, 18}, Barrier::Hight, Surface::Concrete, Side::Right},
-      {{9.5, 0, 18.5}, Barrier::Hight, Surface::Concrete, Side::Left},
+      {{-9.5, 0, 18}, Barrier::Hight, Surface::Concrete, Side::Left},
+      {{9.5, 0, 18.5}, Barrier::Hight, Surface::Concrete, Side::Right},
       {{1.5, 0, 24}, Barrier::Short, Surface::RoadBarrier},
       {{-5, 0, 26}, Barrier::NoneShoot, Surface::Fence},
   };
@@ -64,6 +65,49 @@ SceneLayout HarborA() {
        {{-13, 5.5, 38.5}, {-10, 5.5, 38.5}, {-3.5, 5.5, 38.5}, {3.5, 5.5, 38.5}, {10, 5.5, 38.5}, {13, 5.5, 38.5}}},
   };
   l.light = {{0, 0, 18}, {60, 20, 0}};
+  return l;
+}
+
+// The boss's quay: the dock office's long roof, container walls on both
+// flanks, the helicopter coming in over the water.
+SceneLayout HarborB() {
+  SceneLayout l = NewField(2, "Harbor_B", "Ground_Harbor");
+  AddPlayerLine(l, {{{-6, 0, 0}, Side::Right}, {{-2, 0, 0.5}, Side::Left}, {{2, 0, 0.5}, Side::Right},
+                    {{6, 0, 0}, Side::Left}});
+  AddGroundRows(l, 15,
+                {{-9, Barrier::Short, Surface::Sandbags},
+                 {-2.5, Barrier::Short, Surface::Metal},
+                 {5, Barrier::Short, Surface::Crate}},
+                21.5,
+                {{-6, Barrier::NoneShoot, Surface::Fence},
+                 {1.5, Barrier::Short, Surface::RoadBarrier},
+                 {9, Barrier::Hight, Surface::Concrete}});
+  AddRoof(l, "DockOffice", -16, 16, 33, 9, 5, Surface::Brick,
+          {{-12, Barrier::Short, Surface::Concrete},
+           {-6, Barrier::NoneShoot, Surface::Metal},
+           {0, Barrier::Hight, Surface::Metal},
+           {6, Barrier::Short, Surface::Concrete},
+           {12, Barrier::NoneShoot, Surface::Metal}});
+  l.starts.push_back({{0, 0, 32.4}, 1});  // the office door
+  AddBossSky(l, {{-9, 11, 44}, {0, 12, 48}, {9, 11, 44}});
+  l.blocks.insert(l.blocks.end(), {
+      {"OfficeDoor", {0, 1.5, 32.95}, {2.4, 3, 0.1}, Surface::Metal},
+      {"ContainerWallLeft", {-22, 1.3, 8}, {2.44, 2.6, 12.19}, Surface::Metal},
+      {"ContainerWallLeftTop", {-22, 3.9, 10}, {2.44, 2.6, 6.06}, Surface::Metal},
+      {"ContainerWallRight", {22, 1.3, 14}, {2.44, 2.6, 12.19}, Surface::Metal},
+      {"ContainerRightBack", {21, 1.3, 28}, {6.06, 2.6, 2.44}, Surface::Metal, false, 30},
+      {"LightTowerLeft", {-20, 5, 40}, {0.5, 10, 0.5}, Surface::Metal},
+      {"LightTowerRight", {20, 5, 40}, {0.5, 10, 0.5}, Surface::Metal},
+      {"ContainerBehind", {-9, 1.3, -10}, {6.06, 2.6, 2.44}, Surface::Metal},
+      {"Bollard_0", {-27, 0.3, 0}, {0.4, 0.6, 0.4}, Surface::Metal, true},
+      {"Bollard_1", {-27, 0.3, 12}, {0.4, 0.6, 0.4}, Surface::Metal, true},
+  });
+  l.obstacles = {
+      {"RoadBarrier_0", {-13, 0.45, 6}, {1.8, 0.9, 0.5}, Surface::RoadBarrier, 60},
+      {"Crate_0", {13.5, 0.5, 8}, {1, 1, 1}, Surface::Crate, 40},
+      {"Fence_0", {0, 0.3, 6.5}, {3, 0.6, 0.15}, Surface::Fence, 40},
+  };
+  l.light = {{0, 0, 20}, {58, -25, 0}};
   return l;
 }
 

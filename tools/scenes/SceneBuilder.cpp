@@ -18,8 +18,9 @@ constexpr V3 kSandbags{2.4, 1.0, 0.5};      // the player's cover
 constexpr double kSandbagsAhead = 0.7;      // its centre in front of the point
 constexpr double kSandbagsShift = 0.2;      // toward the side the player does not lean to
 constexpr V3 kShortBarrier{1.6, 1.0, 0.6};  // an enemy crouches behind it
-constexpr V3 kHighBarrier{1.2, 2.3, 0.6};   // an enemy leans out beside it
+constexpr V3 kHighBarrier{1.2, 2.3, 0.4};   // an enemy leans out beside it, 0.8 m past his point
 constexpr double kHighShift = 0.3;          // the wall stands off to the side away from the lean
+constexpr double kHighAhead = 0.4;          // close in front, so the lean-out shows over a wide angle
 constexpr V3 kLowFence{1.8, 0.6, 0.25};     // an enemy shoots over it
 constexpr double kBarrierAhead = 0.7;
 constexpr double kFenceAhead = 0.6;
@@ -218,7 +219,7 @@ class Builder {
         break;
       case Barrier::Hight:
         size = kHighBarrier;
-        center = {cover.lean == Side::Left ? kHighShift : -kHighShift, size.y / 2, kBarrierAhead};
+        center = {cover.lean == Side::Left ? kHighShift : -kHighShift, size.y / 2, kHighAhead};
         break;
       case Barrier::NoneShoot:
         size = kLowFence;

@@ -101,7 +101,7 @@ struct Walkway {
 struct CameraTuning {
   double leftYaw = 10, rightYaw = -10;  // rig yaw with the player on the left / right
   V3 initRotation;                      // Euler degrees; the yaw is replaced by the player's
-  V2 xLimit{-50, 50};                   // yaw (lower, upper)
+  V2 xLimit{-55, 55};                   // yaw (lower, upper)
   V2 yLimit{12, -20};                   // pitch (upper, lower); positive looks down
   double bossOffsetY = -12.5;           // pitch during the boss fight
   V3 bossPositionOffset{0, 0.4, 0};

@@ -27,7 +27,7 @@ constexpr float kChest = 1.3f;      // a standing soldier's chest above his feet
 constexpr float kCrouched = 0.55f;  // a crouching soldier's head
 constexpr float kGunHeight = 1.4f;  // an enemy's muzzle when he fires
 constexpr float kHidden = 0.7f;     // where enemies aim at the player in cover
-constexpr float kLeanOut = 0.6f;    // how far an enemy steps out beside a tall cover
+constexpr float kLeanOut = 0.8f;    // how far an enemy steps out beside a tall cover
 constexpr float kRifleRadius = 0.1f;
 
 float Degrees(float radians) { return radians * 180.0f / 3.14159265f; }
@@ -46,7 +46,14 @@ std::string Problems(const engine::MemoryLogSink& log) {
   return text;
 }
 
-std::string Name(const engine::Component* c) { return c ? c->gameObject()->name() : std::string("nothing"); }
+// An object's name; a cover's barrier or sandbags by its point's name too.
+std::string Name(const engine::Component* c) {
+  if (!c) return "nothing";
+  const engine::GameObject* go = c->gameObject();
+  engine::Transform* parent = go->transform()->parent();
+  bool part = go->name() == "Barrier" || go->name() == "Sandbags";
+  return part && parent ? parent->gameObject()->name() + "/" + go->name() : go->name();
+}
 std::string Where(const Vector3& v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
@@ -226,17 +233,14 @@ TEST_P(LevelScene, PoppedOutThePlayerHitsExposedEnemiesAndTheCoverOfHiddenOnes) 
         bool blocked = engine::Physics::SphereCast(camera, kRifleRadius, (chest - camera) / distance, hit,
                                                    distance - kRifleRadius, ShotMask());
         EXPECT_FALSE(blocked) << Name(cover.get()) << " to " << Name(point) << " stands: hits " << Name(hit.collider());
-        // Behind a short or tall cover he is hidden by it.
+        // Behind a short or tall cover he is hidden, by his own cover or one in front of it.
         if (point->barrierType != BarrierType::Short && point->barrierType != BarrierType::Hight) continue;
         float hiddenHeight = point->barrierType == BarrierType::Short ? kCrouched : kChest * Scale(type);
         Vector3 hidden = point->transform()->position() + Up(hiddenHeight);
         distance = Vector3::Distance(camera, hidden);
-        ASSERT_TRUE(engine::Physics::SphereCast(camera, kRifleRadius, (hidden - camera) / distance, hit, distance,
-                                                ShotMask()))
-            << Name(cover.get()) << " to " << Name(point) << " hidden: nothing in the way";
-        EXPECT_EQ(hit.gameObject()->transform()->parent(), point->transform())
-            << Name(cover.get()) << " to " << Name(point) << " hidden: hits " << Name(hit.collider());
-        EXPECT_EQ(hit.gameObject()->layer(), LayerMask::NameToLayer("Obs")) << Name(point);
+        EXPECT_TRUE(engine::Physics::SphereCast(camera, kRifleRadius, (hidden - camera) / distance, hit, distance,
+                                                LayerMask::GetMask({"Obs"})))
+            << Name(cover.get()) << " to " << Name(point) << " hidden: no cover in the way";
       }
     }
   }
@@ -261,7 +265,42 @@ TEST_P(LevelScene, ThePlayersCoverStopsEveryEnemysFireEvenWithTheObstaclesBroken
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, ::testing::Values(1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Scene" + std::to_string(info.param); });
+// The scenes of the boss levels: the helicopter's starts and hover points, each with its flight in.
+class BossScene : public LevelScene {};
+
+TEST_P(BossScene, TheBossHasHoverPointsWithFlightPathsInSightOfEveryCover) {
+  ASSERT_FALSE(Starts(EnemyType::BossFly).empty());
+  std::vector<EnemyHidePoint*> hovers = Covers(EnemyType::BossFly);
+  ASSERT_FALSE(hovers.empty());
+  Rig rig;
+  for (EnemyHidePoint* hover : hovers) {
+    ASSERT_GE(hover->bossPath.size(), 2u) << Name(hover);
+    for (const auto& point : hover->bossPath) ASSERT_NE(point, nullptr) << Name(hover);
+    const Vector3 at = hover->transform()->position();
+    EXPECT_EQ(hover->bossPath.back()->position(), at) << Name(hover);
+    // The flight's last leg is long enough for its blend to rise.
+    EXPECT_GT(Vector3::Distance(hover->bossPath[hover->bossPath.size() - 2]->position(), at), 10.0f) << Name(hover);
+    for (const auto& cover : s.Area().playerHidetPointsList) {
+      float sideYaw = SideYaw(*cover);
+      Vector3 camera = rig.PopOut(*cover, sideYaw);
+      Vector3 to = at - camera;
+      float yaw = Degrees(std::atan2(to.x, to.z)) - sideYaw;
+      float pitch = -Degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
+      EXPECT_TRUE(yaw >= s.tuning.xLimit.x && yaw <= s.tuning.xLimit.y) << Name(hover) << ": yaw " << yaw;
+      EXPECT_TRUE(pitch >= s.tuning.yLimit.y && pitch <= s.tuning.yLimit.x) << Name(hover) << ": pitch " << pitch;
+      engine::RaycastHit hit;
+      float distance = to.magnitude();
+      EXPECT_FALSE(engine::Physics::SphereCast(camera, kRifleRadius, to / distance, hit, distance, ShotMask()))
+          << Name(cover.get()) << " to " << Name(hover) << ": hits " << Name(hit.collider());
+    }
+  }
+  // The boss view's pitch lies within the limits, so the first drag does not jump.
+  EXPECT_TRUE(s.tuning.bossOffsetY >= s.tuning.yLimit.y && s.tuning.bossOffsetY <= s.tuning.yLimit.x);
+}
+
+std::string SceneName(const ::testing::TestParamInfo<int>& info) { return "Scene" + std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, ::testing::Range(1, 13), SceneName);
+INSTANTIATE_TEST_SUITE_P(Shipped, BossScene, ::testing::Values(2, 4, 6, 8, 10, 12), SceneName);
 
 }  // namespace

@@ -23,13 +23,14 @@ SceneConfigStruct Scene(int id, std::string name, std::string area) {
   return row;
 }
 
-// One level on scene `sceneId`; the scene table holds scenes 1 ("Sample") and 7.
+// One level on scene `sceneId`; the scene table holds scenes 1 ("Sample"), 7 and 8 (which ships no bundle).
 class SceneLoad : public ::testing::Test {
  protected:
   void Tables(int sceneId) {
     TablesFixture::MakeLevels(1);
     GameJson::LevelConfigJson[0].SceneId = sceneId;
-    GameJson::SceneConfigJson = {Scene(1, "Sample", "Area_Sample"), Scene(7, "Snowfield_A", "Area_Snowfield_A")};
+    GameJson::SceneConfigJson = {Scene(1, "Sample", "Area_Sample"), Scene(7, "Snowfield_A", "Area_Snowfield_A"),
+                                 Scene(8, "Atlantis_A", "Area_Atlantis_A")};
     scenes.Init();
   }
   ~SceneLoad() override { GameJson::SceneConfigJson.clear(); }
@@ -64,13 +65,13 @@ TEST_F(SceneLoad, ALevelWhoseSceneIsNotInTheTableLoadsSceneOneAndSaysSo) {
 }
 
 TEST_F(SceneLoad, AMissingSceneBundleIsLoggedAndALaterRequestIsAccepted) {
-  Tables(7);  // no bundle ships for Snowfield_A in the test package
+  Tables(8);
   auto probe = s.Probe({"LOAD_SCENE"});
   scenes.LoadScene();
   EXPECT_TRUE(s.RunUntil([&] { return !scenes._isLoading; }));
   EXPECT_EQ(probe->Count("LOAD_SCENE"), 0);
   EXPECT_TRUE(
-      s.log.Contains("Level scene did not load: Assets.Project.Scenes.Levels.Snowfield_A.kestle", LogLevel::Error));
+      s.log.Contains("Level scene did not load: Assets.Project.Scenes.Levels.Atlantis_A.kestle", LogLevel::Error));
 }
 
 template <class T>
