@@ -141,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                        if (row.GetType == 1) row.GetTimes = 2;
                    },
                    "GunShopConfig", 11, "GetTimes"},
-        BreachCase{"TooFewTexts", [] { GameJson::LanguageJson.resize(141); }, "Language", 0, ""}));
+        BreachCase{"TooFewTexts", [] { GameJson::LanguageJson.resize(141); }, "Language", 0, ""},
+        BreachCase{"GunWithoutItsPopOutTime", [] { Guns()[1].StandUpTimeMutil = 0; }, "GunConfig", 2,
+                   "StandUpTimeMutil"},
+        BreachCase{"UpgradeLevelWithoutHitPoints",
+                   [] { GameJson::PlayerLevelConfigJson[0].HealthValue = -GameJson::PlayerConfigJson[0].HealthValue; },
+                   "PlayerLevelConfig", 1, "HealthValue"}));
 
 TEST(ContentCheckLoad, AMissingOrBrokenTableFileIsNamed) {
   engine::Debug::SetConsoleLevel(engine::LogLevel::None);
