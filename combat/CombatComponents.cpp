@@ -1,6 +1,10 @@
 #include "combat/CombatComponents.h"
 
+#include "combat/effects/AnimatorEffectComponent.h"
 #include "combat/effects/EffectBehaviour.h"
+#include "combat/effects/EffectComponent.h"
+#include "combat/effects/ParticleEffectComponent.h"
+#include "combat/effects/ParticleSystemMask.h"
 #include "combat/player/GunEnity.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerHand.h"
@@ -25,4 +29,8 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<BulletHole>("BulletHole");
   ComponentRegistry::Register<UiPoint>("UiPoint");
   ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
+  ComponentRegistry::Register<EffectComponent>("EffectComponent");
+  ComponentRegistry::Register<AnimatorEffectComponent>("AnimatorEffectComponent");
+  ComponentRegistry::Register<ParticleEffectComponent>("ParticleEffectComponent");
+  ComponentRegistry::Register<ParticleSystemMask>("ParticleSystemMask");
 }
