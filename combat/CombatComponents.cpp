@@ -5,6 +5,8 @@
 #include "combat/effects/EffectComponent.h"
 #include "combat/effects/ParticleEffectComponent.h"
 #include "combat/effects/ParticleSystemMask.h"
+#include "combat/enemies/BossWeaknessComponent.h"
+#include "combat/enemies/MissileBulletTip.h"
 #include "combat/player/GunEnity.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerHand.h"
@@ -33,4 +35,6 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<AnimatorEffectComponent>("AnimatorEffectComponent");
   ComponentRegistry::Register<ParticleEffectComponent>("ParticleEffectComponent");
   ComponentRegistry::Register<ParticleSystemMask>("ParticleSystemMask");
+  ComponentRegistry::Register<MissileBulletTip>("MissileBulletTip");
+  ComponentRegistry::Register<BossWeaknessComponent>("BossWeaknessComponent");
 }
