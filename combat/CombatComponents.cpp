@@ -7,6 +7,14 @@
 #include "combat/effects/ParticleSystemMask.h"
 #include "combat/enemies/BossWeaknessComponent.h"
 #include "combat/enemies/MissileBulletTip.h"
+#include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyCure.h"
+#include "combat/enemies/EnemyDefence.h"
+#include "combat/enemies/EnemyEnity.h"
+#include "combat/enemies/EnemyGrenadier.h"
+#include "combat/enemies/EnemyGuidanceEnity.h"
+#include "combat/enemies/EnemyRocket.h"
+#include "combat/enemies/EnemySniper.h"
 #include "combat/player/GunEnity.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerHand.h"
@@ -45,4 +53,12 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<ParticleSystemMask>("ParticleSystemMask");
   ComponentRegistry::Register<MissileBulletTip>("MissileBulletTip");
   ComponentRegistry::Register<BossWeaknessComponent>("BossWeaknessComponent");
+  ComponentRegistry::Register<EnemyBody>("EnemyBody");
+  ComponentRegistry::Register<EnemyEnity>("EnemyEnity");
+  ComponentRegistry::Register<EnemySniper>("EnemySniper");
+  ComponentRegistry::Register<EnemyDefence>("EnemyDefence");
+  ComponentRegistry::Register<EnemyGrenadier>("EnemyGrenadier");
+  ComponentRegistry::Register<EnemyRocket>("EnemyRocket");
+  ComponentRegistry::Register<EnemyCure>("EnemyCure");
+  ComponentRegistry::Register<EnemyGuidanceEnity>("EnemyGuidanceEnity");
 }
