@@ -8,11 +8,13 @@
 #include "combat/enemies/EnemyCure.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/PlayerTarget.h"
+#include "combat/player/PlayerManager.h"
 #include "combat/enemies/states/EnemyAttack.h"
 #include "combat/enemies/states/EnemyDead.h"
 #include "combat/enemies/states/EnemyMove.h"
 #include "combat/enemies/states/EnemyStateSet.h"
 #include "combat/player/RayHitInfo.h"
+#include "combat/scene/MuzzleFlashes.h"
 #include "combat/scene/PointManager.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AudioManager.h"
@@ -45,6 +47,7 @@ void EnemyEnity::Reflect(engine::Fields& f) {
   f("PerceptionDis", PerceptionDis);
   f("HurtTranRoot", HurtTranRoot);
   f("FirePos", FirePos);
+  f("MuzzleFlash", MuzzleFlash);
   f("sliderHpPos", sliderHpPos);
   f("headBody", headBody);
   f("DissolveRender", DissolveRender);
@@ -230,7 +233,7 @@ void EnemyEnity::StopAttack() {
   IsNoRunToAttak = false;
   ShowHpManager::Instance().RecycleAttackWarnning(sliderHpPos.get());
   if (CurPlayerHidePoint) {
-    PlayerTarget::CanelTipHandle(CurPlayerHidePoint.get(), this);
+    PlayerManager::Instance().CanelTipHandle(CurPlayerHidePoint.get(), this);
     CurPlayerHidePoint = nullptr;
   }
 }
@@ -244,7 +247,7 @@ bool EnemyEnity::RollHit() const {
 }
 
 std::shared_ptr<std::vector<float>> EnemyEnity::BurstOffsets() {
-  if (PlayerTarget::IsShoot()) return std::make_shared<std::vector<float>>(std::vector{0.1f, 0.3f, -0.3f, -0.1f});
+  if (PlayerManager::Instance().IsShoot()) return std::make_shared<std::vector<float>>(std::vector{0.1f, 0.3f, -0.3f, -0.1f});
   return std::make_shared<std::vector<float>>(std::vector{0.0f, -1.0f, 0.0f, 1.0f, 0.0f});
 }
 
@@ -305,14 +308,18 @@ void EnemyEnity::PrintShootTime() {
   testShootTime = now;
 }
 
-// The muzzle flash waits on MuzzleFlashes.
-void EnemyEnity::FlashMuzzle() {}
-void EnemyEnity::SetMuzzleFlashTime(float) {}
+void EnemyEnity::FlashMuzzle() {
+  if (MuzzleFlash) MuzzleFlash->init();
+}
+
+void EnemyEnity::SetMuzzleFlashTime(float seconds) {
+  if (MuzzleFlash) MuzzleFlash->t = seconds;
+}
 
 void EnemyEnity::DamageCheck() { HurtPlayer(enemyData.GetcareRate(), true, false); }
 
 void EnemyEnity::HurtPlayer(int atk, bool isBokenScreen, bool isNoDefence) {
-  if (PlayerTarget::Hurt(atk, InstanceId, isBokenScreen, isNoDefence)) {
+  if (PlayerManager::Instance().Hurt(atk, InstanceId, isBokenScreen, isNoDefence)) {
     AnalyzeBaseData::Instance().AddBattleHurt(enemyData.CurEnemyConfig.EnemyID, atk);
   }
 }

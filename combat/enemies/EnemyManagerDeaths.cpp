@@ -13,6 +13,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/LevelEnemyConfigManager.h"
 #include "combat/player/PlayerManager.h"
+#include "combat/scene/CameraManager.h"
 #include "combat/scene/SceneController.h"
 #include "combat_screens/guidance/GuidanceView.h"
 #include "core/app/GameGlobalData.h"
@@ -175,7 +176,7 @@ void EnemyManager::PlayWarningAudio() {
 void EnemyManager::CreateBoss() {
   const int id = LevelConfigManager::Instance().GetLvConfig().IsBoss;
   if (id == 0) return;
-  // The camera's boss offset (CameraManager.SetBossOffset) waits on the camera.
+  CameraManager::Instance().SetBossOffset();
   const EnemyConfigStruct row = GetEnemyConfig(id);
   SceneController& scene = SceneController::Instance();
   const auto type = static_cast<EnemyType>(row.EnemyPosType);

@@ -3,6 +3,7 @@
 
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/PlayerTarget.h"
+#include "combat/player/PlayerManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/LanguageConfig.h"
 #include "core/mvc/ApplicationFacade.h"
@@ -60,5 +61,5 @@ void EnemyManager::ShowBombWarnning(const PlayerHidePoint* curHidePoint) {
 
 void EnemyManager::HideBombWarnning() {
   if (NpcBombWarnningPrefab) NpcBombWarnningPrefab->SetActive(false);
-  PlayerTarget::CanelGrenadeEnemyAttack();
+  PlayerManager::Instance().CanelGrenadeEnemyAttack();
 }

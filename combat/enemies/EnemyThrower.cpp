@@ -1,7 +1,7 @@
 #include "combat/enemies/EnemyThrower.h"
 
 #include "combat/enemies/EnemyManager.h"
-#include "combat/enemies/PlayerTarget.h"
+#include "combat/player/PlayerManager.h"
 
 bool EnemyThrower::TryTakeToken(PlayerHidePoint* target) {
   EnemyManager& enemies = EnemyManager::Instance();
@@ -10,7 +10,7 @@ bool EnemyThrower::TryTakeToken(PlayerHidePoint* target) {
   enemies.SetCanThrowBombing(false);
   AttackWarning(2);
   enemies.ShowBombWarnning(target);
-  PlayerTarget::GrenadeEnemyAttack(target);
+  PlayerManager::Instance().GrenadeEnemyAttack(target);
   return true;
 }
 

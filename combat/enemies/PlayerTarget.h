@@ -1,10 +1,6 @@
 #pragma once
-// What the enemies ask of the player and tell it: where to aim (the hit
-// position, the cover point, the body), whether the player is exposed, the
-// hits they land and the cover tips. Each answer has a fallback while the
-// player has no body.
-
-#include <string>
+// Where the enemies aim: the player's hit position, cover point and body,
+// each with a fallback while the player has no body.
 
 #include "combat/scene/SceneMarkers.h"
 #include "engine/core/Math.h"
@@ -19,14 +15,5 @@ engine::Vector3 HitPosition(const EnemyEnity& asker);
 PlayerHidePoint* CoverPoint();
 // The player's body position; the origin without a body.
 engine::Vector3 BodyPosition();
-// The battle runs and the player is out of cover.
-bool IsShoot();
-bool IsAimAtEnemy();
-// Whether the hit counted.
-bool Hurt(int atk, const std::string& enemyId, bool isBokenScreen, bool isNoDefence);
-void MoveTipsHandle(PlayerHidePoint* target, EnemyEnity* enemy);
-void CanelTipHandle(PlayerHidePoint* target, EnemyEnity* enemy);
-void GrenadeEnemyAttack(PlayerHidePoint* target);
-void CanelGrenadeEnemyAttack();
 
 }  // namespace PlayerTarget

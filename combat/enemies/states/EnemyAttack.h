@@ -11,6 +11,7 @@
 #include "combat/battle/CareManager.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/PlayerTarget.h"
+#include "combat/player/PlayerManager.h"
 #include "combat/enemies/states/EnemyStateBase.h"
 #include "engine/core/Random.h"
 
@@ -121,7 +122,7 @@ class EnemyAttack : public EnemyStateBase<T> {
   // The warning icon, and the enemy counts toward the player's cover-change tip.
   virtual void Warn(EnemyEnity& enemy) {
     enemy.AttackWarning(kWarningSeconds);
-    PlayerTarget::MoveTipsHandle(targetHidePoint.get(), &enemy);
+    PlayerManager::Instance().MoveTipsHandle(targetHidePoint.get(), &enemy);
   }
   // The shot goes once the shot blend has converged.
   virtual bool ShotReady(EnemyEnity& enemy, float elapseSeconds) {

@@ -6,6 +6,7 @@
 // man and the grenadier die with other times or without the cross-fade.
 
 #include "combat/enemies/PlayerTarget.h"
+#include "combat/player/PlayerManager.h"
 #include "combat/enemies/states/EnemyStateBase.h"
 #include "core/mvc/ApplicationFacade.h"
 
@@ -47,7 +48,7 @@ class EnemyDead : public EnemyStateBase<T> {
  protected:
   void StateFinish(EnemyEnity& enemy) {
     enemy.gameObject()->SetActive(false);
-    ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_AIMCOLOR", PlayerTarget::IsAimAtEnemy());
+    ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_AIMCOLOR", PlayerManager::Instance().IsAimAtEnemy());
     enemy.ChangeFsmState(EnemyState::None);
   }
 
