@@ -4,6 +4,7 @@
 // helicopter's start point lies far off and its cover point hovers 12 m up,
 // 40 m ahead, at the end of a two-point flight path. The player's hit points
 // are raised so the boss's volleys can be counted without ending the battle.
+// It sets up in place of the projectile battle's level and plan, and keeps its helpers.
 //
 //   BossBattle fixture: EnemyBossFly* boss = CallIn(); ArriveAndBare(*boss); ... Shoot(*boss, 500, BodyType::Left);
 
@@ -16,7 +17,7 @@
 #include "combat/enemies/EnemyBossFly.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/LevelEnemyConfigManager.h"
-#include "combat/player/PlayerBattleFixture.h"
+#include "combat/enemies/ProjectileBattleFixture.h"
 #include "combat/player/RayHitInfo.h"
 #include "core/data/GameJson.h"
 #include "core/ui/UIViewManager.h"
@@ -24,7 +25,7 @@
 
 namespace combat::testing {
 
-class BossBattle : public PlayerBattle {
+class BossBattle : public ProjectileBattle {
  protected:
   static constexpr int kBossHp = 2000;
   static inline const engine::Vector3 kBossCover{0, 12, 40};
@@ -77,16 +78,9 @@ class BossBattle : public PlayerBattle {
     hit.RayInfo.normal = engine::Vector3::back;
     target.Hurt(damage, isHead, hit, zone);
   }
-  static int ShownCount(const std::string& name) {
-    int shown = 0;
-    for (engine::Transform* child : UIViewManager::Instance().GetLayerTran(EnemyManager::kSceneLayer)->children())
-      shown += child->gameObject()->name() == name && child->gameObject()->activeSelf();
-    return shown;
-  }
   int PlayerHitsTaken() const { return kPlayerHp - player.playerData.curHp; }
 
   std::shared_ptr<screens::testing::ProbeMediator> bossProbe;
-  EnemyManager& enemies = EnemyManager::Instance();
   RayHitInfo hit;
 
  private:

@@ -87,4 +87,127 @@ TEST_F(Boss, ABossLevelFromTheWarningToTheWreckage) {
   ASSERT_TRUE(game.RunUntil([&] { return bossProbe->Count("GAME_SUCCESS") > 0; }, 600));
 }
 
+// Arrived, hittable, and its attack cycle held still so each shot's effect shows alone.
+class BossAtItsPoint : public Boss {
+ protected:
+  void SetUp() override {
+    Boss::SetUp();
+    boss = CallIn();
+    ASSERT_NE(boss, nullptr) << Errors();
+    ASSERT_TRUE(ArriveAndBare(*boss));
+  }
+  EnemyBossFly* boss = nullptr;
+};
+
+TEST_F(BossAtItsPoint, PartsHoldTheirShareAndAHitTakesAtMostAThirdOfTheFullHitPoints) {
+  EXPECT_FLOAT_EQ(boss->leftBody->bodyDefultHp, kBossHp * 0.3f);
+  EXPECT_FLOAT_EQ(boss->rightBody->bodyDefultHp, kBossHp * 0.3f);
+  EXPECT_FLOAT_EQ(boss->downBody->bodyDefultHp, kBossHp * 0.2f);
+  const float full = boss->enemyData.CurAllHp;
+  struct Hit {
+    double damage;
+    BodyType zone;
+    float takes;  // from the boss
+  };
+  boss->leftBody->curHp = 40;
+  for (Hit hit : {Hit{1000, BodyType::Middle, full * 0.3f}, Hit{100, BodyType::Left, 40}, Hit{100, BodyType::Left, 100},
+                  Hit{50, BodyType::right, 50}}) {
+    const float before = boss->enemyData.CurHp;
+    Shoot(*boss, hit.damage, hit.zone);
+    EXPECT_FLOAT_EQ(before - boss->enemyData.CurHp, hit.takes) << "zone " << static_cast<int>(hit.zone);
+    EXPECT_FLOAT_EQ(bossProbe->last.at("BATTLE_VIEW_BOSSHPVALUE")->Body().AsFloat(), boss->enemyData.CurHp / full);
+  }
+  EXPECT_TRUE(boss->leftBody->IsDeath) << "a shot of 100 on a pod with 40 left destroys it";
+  EXPECT_FLOAT_EQ(boss->rightBody->curHp, kBossHp * 0.3f - 50);
+}
+
+TEST_F(BossAtItsPoint, WithEveryPartDestroyedItLivesOnAtAFifthAndShowsTheTipOnce) {
+  for (BossBody* part : {boss->leftBody.get(), boss->rightBody.get(), boss->downBody.get()}) {
+    while (!part->IsDeath) Shoot(*boss, part->curHp, part == boss->leftBody.get()    ? BodyType::Left
+                                                     : part == boss->rightBody.get() ? BodyType::right
+                                                                                     : BodyType::Down);
+  }
+  EXPECT_TRUE(boss->BodyAllDeath());
+  EXPECT_FALSE(boss->IsDeath());
+  EXPECT_GE(boss->enemyData.CurHp, boss->enemyData.CurAllHp * 0.2f - 0.01f);
+  EXPECT_EQ(ShownCount("BossNoBodyTips"), 0) << "the tip lives on the HUD, not under the scene layer";
+  Shoot(*boss, 1, BodyType::Left);  // a destroyed part counts for the hull
+}
+
+struct CycleCase {
+  const char* name;
+  std::vector<BodyType> destroyed;
+  // The attack each of three turns enters: 'm' missiles, 'g' the gun, 'h' only hovering.
+  const char* turns;
+  int missilesPerVolley;
+  friend void PrintTo(const CycleCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BossCycle : public BossAtItsPoint, public ::testing::WithParamInterface<CycleCase> {};
+
+TEST_P(BossCycle, DestroyedPodsChangeTheAttackCycle) {
+  for (BodyType zone : GetParam().destroyed) {
+    BossBody* part = zone == BodyType::Left ? boss->leftBody.get() : zone == BodyType::right ? boss->rightBody.get()
+                                                                                             : boss->downBody.get();
+    part->HitHurt(part->curHp);
+  }
+  const std::string turns = GetParam().turns;
+  for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+    boss->ChangeFsmState(EnemyState::Shoot);
+    const char entered = In<Fsm::EnemyBossFlyAttack<EnemyBossFly>>(*boss)     ? 'm'
+                         : In<Fsm::EnemyBossFlyAttack_2<EnemyBossFly>>(*boss) ? 'g'
+                                                                              : 'h';
+    EXPECT_EQ(entered, turns[turn]) << "turn " << turn;
+    if (entered == 'm' && turn == 0) {
+      boss->Shoot(CoverPosition(), CoverPosition());
+      game.Run(0.3f);
+      EXPECT_EQ(ShownCount("MissileBullet"), GetParam().missilesPerVolley);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pods, BossCycle,
+    ::testing::Values(CycleCase{"AllStanding", {}, "mmg", 4}, CycleCase{"LeftPodGone", {BodyType::Left}, "mmg", 2},
+                      CycleCase{"BothMissilePodsGone", {BodyType::Left, BodyType::right}, "ggg", 0},
+                      CycleCase{"EveryPartGone", {BodyType::Left, BodyType::right, BodyType::Down}, "hhh", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BossAtItsPoint, ARunningMissileAttackEndsOnceBothMissilePodsAreGone) {
+  ASSERT_TRUE(game.RunUntil([&] { return InMissileAttack(*boss); }, 150));
+  boss->leftBody->HitHurt(boss->leftBody->curHp);
+  boss->rightBody->HitHurt(boss->rightBody->curHp);
+  game.Frame();
+  EXPECT_TRUE(In<Fsm::EnemyBossSquatIdle<EnemyBossFly>>(*boss));
+}
+
+struct BlendCase {
+  const char* name;
+  engine::Vector3 before, last, boss;
+  float blend;
+  friend void PrintTo(const BlendCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShowUpBlend : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(ShowUpBlend, FollowsHowNearTheBossIsToItsPathsEnd) {
+  engine::testing::EngineFixture e;
+  auto* point = engine::GameObject::Create("BossCover")->AddComponent<EnemyHidePoint>();
+  const BlendCase& c = GetParam();
+  for (const engine::Vector3& at : {c.before, c.last}) {
+    engine::Transform* t = engine::GameObject::Create("path")->transform();
+    t->SetPosition(at);
+    point->bossPath.emplace_back(t);
+  }
+  EXPECT_FLOAT_EQ(Fsm::BossPathBlend(*point, c.boss), c.blend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ShowUpBlend,
+    ::testing::Values(BlendCase{"Far", {0, 0, 10}, {0, 0, 0}, {0, 0, 30}, 0},
+                      BlendCase{"Halfway", {0, 0, 10}, {0, 0, 0}, {0, 0, 5}, 0.5f},
+                      BlendCase{"AtTheEnd", {0, 0, 10}, {0, 0, 0}, {0, 0, 0}, 1},
+                      BlendCase{"LastTwoPointsCoincide", {0, 0, 0}, {0, 0, 0}, {0, 0, 30}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -30,12 +30,7 @@ class Missile : public ProjectileBattle {
     return missile;
   }
   // The missile blast's pooled effect copies that show.
-  static int Blasts() {
-    int shown = 0;
-    for (engine::Transform* child : UIViewManager::Instance().GetLayerTran(EnemyManager::kSceneLayer)->children())
-      shown += child->gameObject()->name() == "Eff_Mi28_daodan_death" && child->gameObject()->activeSelf();
-    return shown;
-  }
+  static int Blasts() { return ShownCount("Eff_Mi28_daodan_death"); }
   engine::Collider* Obstacle(const char* layer) {
     engine::GameObject* box = engine::GameObject::Create(std::string("Obstacle_") + layer);
     box->SetLayer(engine::LayerMask::NameToLayer(layer));
