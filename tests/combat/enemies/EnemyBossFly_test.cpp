@@ -87,6 +87,15 @@ TEST_F(Boss, ABossLevelFromTheWarningToTheWreckage) {
   ASSERT_TRUE(game.RunUntil([&] { return bossProbe->Count("GAME_SUCCESS") > 0; }, 600));
 }
 
+TEST_F(Boss, WithNoFreeBossPointTheLevelIsWonAtOnceAndSaysWhy) {
+  for (const auto& point : SceneController::Instance().CurSceneData.CurSceneAreaData.enemyHidetPointsDic.at(EnemyType::BossFly))
+    point->hasEnemy = true;
+  EXPECT_EQ(CallIn(), nullptr);
+  EXPECT_TRUE(game.log.Contains("no free point", engine::LogLevel::Error));
+  EXPECT_EQ(GameGlobalData::GameState, "GAME_SUCCESS");
+  ASSERT_TRUE(game.RunUntil([&] { return bossProbe->Count("GAME_SUCCESS") > 0; }, 600));
+}
+
 // Arrived, hittable, and its attack cycle held still so each shot's effect shows alone.
 class BossAtItsPoint : public Boss {
  protected:
