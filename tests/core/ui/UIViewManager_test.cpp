@@ -36,6 +36,7 @@
 #include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
+#include "services/AdManager.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -186,6 +187,7 @@ class EveryScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachTime) {
   ScreenFixture s;
+  MerrowGames::AdManager::Instance().isTest = true;  // some screens put up a native ad; no ad backend here
   const Screen& screen = Registry()[GetParam()];
   auto probe = s.Probe({screen.notification.empty() ? std::string("NO_NOTIFICATION") : screen.notification});
   auto delivered = [&] { return screen.notification.empty() ? 1 : probe->Count(screen.notification); };
