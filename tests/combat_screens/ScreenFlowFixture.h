@@ -85,6 +85,9 @@ class ScreenFlow : public ::testing::Test {
   static void Send(const std::string& name, engine::Value body = {}) {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }
+  static void SendBodys(const std::string& name, std::vector<engine::Value> bodys) {
+    ApplicationFacade::Instance().SendNotification(name, std::move(bodys));
+  }
 
   game::testing::GameFixture game{true, false};
 
