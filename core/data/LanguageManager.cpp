@@ -179,6 +179,7 @@ std::vector<TextRow> TextRows() {
       {140, LanguageConfig::PrivacyDisagree},
       {141, LanguageConfig::PrivacyPolicy},
       {142, LanguageConfig::ServiceAgreement},
+      {143, LanguageConfig::Battle_LoadFailed},
   };
 }
 

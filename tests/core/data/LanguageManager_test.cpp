@@ -181,6 +181,7 @@ const std::vector<TextField>& Fields() {
       {140, "PrivacyDisagree", [] { return LanguageConfig::PrivacyDisagree; }},
       {141, "PrivacyPolicy", [] { return LanguageConfig::PrivacyPolicy; }},
       {142, "ServiceAgreement", [] { return LanguageConfig::ServiceAgreement; }},
+      {143, "Battle_LoadFailed", [] { return LanguageConfig::Battle_LoadFailed; }},
   };
   return fields;
 }
@@ -196,22 +197,22 @@ void MakeTable(int rows) {
   }
 }
 
-class TextsFrom142Rows : public ::testing::TestWithParam<TextField> {
+class TextsFromEveryRow : public ::testing::TestWithParam<TextField> {
  protected:
   TablesFixture tables;
 };
 
-TEST_P(TextsFrom142Rows, FieldHoldsItsRowsEnglishText) {
-  MakeTable(142);
+TEST_P(TextsFromEveryRow, FieldHoldsItsRowsEnglishText) {
+  MakeTable(143);
   MerrowGames::LanguageManager::Instance().Init();
   EXPECT_EQ(GetParam().read(), "T" + std::to_string(GetParam().row));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryField, TextsFrom142Rows, ::testing::ValuesIn(Fields()));
+INSTANTIATE_TEST_SUITE_P(EveryField, TextsFromEveryRow, ::testing::ValuesIn(Fields()));
 
 TEST(Texts, ArraysAreRebuiltWithOneEntryPerRow) {
   TablesFixture tables;
-  MakeTable(142);
+  MakeTable(143);
   MerrowGames::LanguageManager::Instance().Init();
   MerrowGames::LanguageManager::Instance().Init();  // start-up fills them twice
   EXPECT_EQ(LanguageConfig::Main_MapName.size(), 6u);
@@ -223,7 +224,7 @@ TEST(Texts, ArraysAreRebuiltWithOneEntryPerRow) {
 
 TEST(Texts, AShortTableLeavesTheLaterFieldsEmpty) {
   TablesFixture tables;
-  MakeTable(142);
+  MakeTable(143);
   MerrowGames::LanguageManager::Instance().Init();
   GameJson::LanguageJson.resize(130);
   MerrowGames::LanguageManager::Instance().Init();
