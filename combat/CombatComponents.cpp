@@ -1,6 +1,14 @@
 #include "combat/CombatComponents.h"
 
 #include "combat/effects/EffectBehaviour.h"
+#include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyCure.h"
+#include "combat/enemies/EnemyDefence.h"
+#include "combat/enemies/EnemyEnity.h"
+#include "combat/enemies/EnemyGrenadier.h"
+#include "combat/enemies/EnemyGuidanceEnity.h"
+#include "combat/enemies/EnemyRocket.h"
+#include "combat/enemies/EnemySniper.h"
 #include "combat/player/GunEnity.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerHand.h"
@@ -33,4 +41,12 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<LineSprite>("LineSprite");
   ComponentRegistry::Register<UiPoint>("UiPoint");
   ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
+  ComponentRegistry::Register<EnemyBody>("EnemyBody");
+  ComponentRegistry::Register<EnemyEnity>("EnemyEnity");
+  ComponentRegistry::Register<EnemySniper>("EnemySniper");
+  ComponentRegistry::Register<EnemyDefence>("EnemyDefence");
+  ComponentRegistry::Register<EnemyGrenadier>("EnemyGrenadier");
+  ComponentRegistry::Register<EnemyRocket>("EnemyRocket");
+  ComponentRegistry::Register<EnemyCure>("EnemyCure");
+  ComponentRegistry::Register<EnemyGuidanceEnity>("EnemyGuidanceEnity");
 }
