@@ -1,6 +1,12 @@
 #include "combat/CombatComponents.h"
 
+#include "combat/effects/AnimatorEffectComponent.h"
 #include "combat/effects/EffectBehaviour.h"
+#include "combat/effects/EffectComponent.h"
+#include "combat/effects/ParticleEffectComponent.h"
+#include "combat/effects/ParticleSystemMask.h"
+#include "combat/enemies/BossWeaknessComponent.h"
+#include "combat/enemies/MissileBulletTip.h"
 #include "combat/enemies/EnemyBody.h"
 #include "combat/enemies/EnemyCure.h"
 #include "combat/enemies/EnemyDefence.h"
@@ -41,6 +47,12 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<LineSprite>("LineSprite");
   ComponentRegistry::Register<UiPoint>("UiPoint");
   ComponentRegistry::Register<EffectBehaviour>("EffectBehaviour");
+  ComponentRegistry::Register<EffectComponent>("EffectComponent");
+  ComponentRegistry::Register<AnimatorEffectComponent>("AnimatorEffectComponent");
+  ComponentRegistry::Register<ParticleEffectComponent>("ParticleEffectComponent");
+  ComponentRegistry::Register<ParticleSystemMask>("ParticleSystemMask");
+  ComponentRegistry::Register<MissileBulletTip>("MissileBulletTip");
+  ComponentRegistry::Register<BossWeaknessComponent>("BossWeaknessComponent");
   ComponentRegistry::Register<EnemyBody>("EnemyBody");
   ComponentRegistry::Register<EnemyEnity>("EnemyEnity");
   ComponentRegistry::Register<EnemySniper>("EnemySniper");
