@@ -1,12 +1,17 @@
 #include "core/ui/WidgetComponents.h"
 
+#include "core/ui/AnimatorWidget.h"
 #include "core/ui/EmptyImage.h"
 #include "core/ui/Gradient.h"
 #include "core/ui/LoopScrollView.h"
 #include "core/ui/MutiRect.h"
 #include "core/ui/MyMask.h"
+#include "core/ui/ObjDoScale.h"
 #include "core/ui/RevertMask.h"
+#include "core/ui/SliderButton.h"
+#include "core/ui/SpriteAnimation.h"
 #include "core/ui/UIImageWithText.h"
+#include "core/ui/UIRotate.h"
 #include "engine/core/Registry.h"
 
 void RegisterWidgetComponents() {
@@ -18,4 +23,10 @@ void RegisterWidgetComponents() {
   ComponentRegistry::Register<Gradient>("Gradient");
   ComponentRegistry::Register<MyMask>("MyMask");
   ComponentRegistry::Register<UIImageWithText>("UIImageWithText");
+  ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
+  ComponentRegistry::Register<SpriteUpdateAnimation>("SpriteUpdateAnimation");
+  ComponentRegistry::Register<SliderButton>("SliderButton");
+  ComponentRegistry::Register<UIRotate>("UIRotate");
+  ComponentRegistry::Register<ObjDoScale>("ObjDoScale");
+  ComponentRegistry::Register<AnimatorWidget>("AnimatorWidget");
 }
