@@ -7,16 +7,25 @@
 #include "core/ui/MutiRect.h"
 #include "core/ui/MyMask.h"
 #include "core/ui/ObjDoScale.h"
+#include "core/ui/PageView.h"
 #include "core/ui/RevertMask.h"
 #include "core/ui/SliderButton.h"
 #include "core/ui/SpriteAnimation.h"
+#include "core/ui/UICenterOnChild.h"
 #include "core/ui/UIImageWithText.h"
+#include "core/ui/UIPagePoint.h"
 #include "core/ui/UIRotate.h"
+#include "core/ui/UIScrollViewNevigation.h"
 #include "engine/core/Registry.h"
 
 void RegisterWidgetComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<LoopScrollView>("LoopScrollView");
+  ComponentRegistry::Register<PageView>("PageView");
+  ComponentRegistry::Register<UICenterOnChild>("UICenterOnChild");
+  ComponentRegistry::Register<UICenterOnChildWithPage>("UICenterOnChildWithPage");
+  ComponentRegistry::Register<UIPagePoint>("UIPagePoint");
+  ComponentRegistry::Register<UIScrollViewNevigation>("UIScrollViewNevigation");
   ComponentRegistry::Register<MutiRect>("MutiRect");
   ComponentRegistry::Register<RevertMask>("RevertMask");
   ComponentRegistry::Register<EmptyImage>("EmptyImage");
