@@ -11,6 +11,7 @@
 #include "core/ui/RevertMask.h"
 #include "core/ui/SliderButton.h"
 #include "core/ui/SpriteAnimation.h"
+#include "core/ui/TextMesh.h"
 #include "core/ui/UICenterOnChild.h"
 #include "core/ui/UIImageWithText.h"
 #include "core/ui/UIPagePoint.h"
@@ -32,6 +33,7 @@ void RegisterWidgetComponents() {
   ComponentRegistry::Register<Gradient>("Gradient");
   ComponentRegistry::Register<MyMask>("MyMask");
   ComponentRegistry::Register<UIImageWithText>("UIImageWithText");
+  ComponentRegistry::Register<TextMesh>("TextMesh");
   ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
   ComponentRegistry::Register<SpriteUpdateAnimation>("SpriteUpdateAnimation");
   ComponentRegistry::Register<SliderButton>("SliderButton");
