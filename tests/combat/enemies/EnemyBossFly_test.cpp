@@ -9,6 +9,7 @@
 #include "combat/enemies/BossBattleFixture.h"
 #include "combat/enemies/states/EnemyBossFlightStates.h"
 #include "combat/enemies/states/EnemyBossFlyAttacks.h"
+#include "combat_screens/overlays/ShowHpManager.h"
 #include "meta/levels/LevelRewardManager.h"
 
 namespace {
@@ -47,6 +48,10 @@ TEST_F(Boss, ABossLevelFromTheWarningToTheWreckage) {
   EXPECT_FLOAT_EQ(boss->EnemyAnimator->GetFloat("Blend"), 1);
   EXPECT_TRUE(In<Fsm::EnemyBossSquatIdle<EnemyBossFly>>(*boss));
   EXPECT_FALSE(bossProbe->last.at("BATTLE_VIEW_BOSSWARNING")->Body().AsBool()) << "the warning ends after 3 s";
+  ShowHpManager& overlays = ShowHpManager::Instance();
+  EXPECT_EQ(overlays.weakDic.LentCount(), 3) << "every weak point is marked on arrival";
+  game.Run(2.5f);
+  EXPECT_EQ(overlays.weakDic.LentCount(), 0) << "the markers fade out and are handed back";
 
   // Hover 1.6 s, then a missile volley at the player's cover: the tip at 1 s, four missiles from 3 s.
   ASSERT_TRUE(game.RunUntil([&] { return InMissileAttack(*boss); }, 120));
@@ -69,8 +74,12 @@ TEST_F(Boss, ABossLevelFromTheWarningToTheWreckage) {
   EXPECT_GE(mostBullets, 5);
   EXPECT_EQ(PlayerHitsTaken(), afterVolley + 4 * boss->enemyData.GetBossMissileCareRate());
 
-  // A pod shot away drops its wreckage, which is hidden 2 s later.
+  // A pod shot away drops its wreckage, which is hidden 2 s later, and is marked no more.
+  boss->ShowWeakness();
+  EXPECT_EQ(overlays.weakDic.LentCount(), 3);
   Shoot(*boss, 10000, BodyType::Left);
+  EXPECT_EQ(overlays.weakDic.Find(boss->leftBody->tran_weaks.get()), nullptr);
+  EXPECT_EQ(overlays.weakDic.LentCount(), 2);
   EXPECT_TRUE(boss->leftBody->IsDeath);
   EXPECT_FALSE(boss->leftBody->gameObject()->activeSelf());
   EXPECT_EQ(ShownCount("Wreck"), 1);
