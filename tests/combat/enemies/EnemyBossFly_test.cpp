@@ -199,6 +199,27 @@ TEST_F(BossAtItsPoint, ARunningMissileAttackEndsOnceBothMissilePodsAreGone) {
   EXPECT_TRUE(In<Fsm::EnemyBossSquatIdle<EnemyBossFly>>(*boss));
 }
 
+TEST_F(BossAtItsPoint, ItsDeathStopsTheBurstAndBlowsUpEveryMissileInFlight) {
+  boss->Shoot(CoverPosition(), CoverPosition());
+  game.Run(0.3f);
+  ASSERT_EQ(ShownCount("MissileBullet"), 4);
+  boss->Shoot(CoverPosition());
+  game.Run(0.5f);
+  const int bulletsSoFar = ShownCount("NpcBullet02_boss");
+  ASSERT_GT(bulletsSoFar, 0);
+  const int hitsBefore = PlayerHitsTaken();
+  while (!boss->IsDeath()) Shoot(*boss, 10000, BodyType::Middle, true);
+  EXPECT_EQ(ShownCount("MissileBullet"), 0) << "shot down, without damage";
+  game.Run(2);
+  EXPECT_EQ(ShownCount("NpcBullet02_boss"), 0) << "no bullet of the burst comes after the death";
+  EXPECT_EQ(PlayerHitsTaken(), hitsBefore);
+  EXPECT_EQ(enemies.GetHeadKillCount(), 1);
+  EXPECT_EQ(bossProbe->Count("BATTLE_VIEW_HEADKILL"), 1);
+  EXPECT_DOUBLE_EQ(bossProbe->last.at("BATLLEGOLD_UPDATE_ANIM")->Bodys().AsArray()[1].AsDouble(),
+                   3 * LevelRewardManager::Instance().GetOneReward())
+      << "three enemies' gold, head shot or not";
+}
+
 struct BlendCase {
   const char* name;
   engine::Vector3 before, last, boss;
