@@ -9,6 +9,10 @@
 #include "meta/exchange/ConvertStrengthViewComponent.h"
 #include "meta/freediamonds/GetDiamondsViewComponent.h"
 #include "meta/goldpool/OnlineRevenueViewComponent.h"
+#include "meta/levels/ItemNode.h"
+#include "meta/levels/LevelStateItem.h"
+#include "meta/levels/MainLvNode.h"
+#include "meta/levels/MapNodeItem.h"
 #include "meta/levels/SelectItem.h"
 #include "meta/levels/SelectLevelViewComponent.h"
 #include "meta/menu/MainViewComponent.h"
@@ -39,7 +43,11 @@ void RegisterMetaComponents() {
   ComponentRegistry::Register<GMViewComponent>("GMViewComponent");
   ComponentRegistry::Register<GetDiamondsViewComponent>("GetDiamondsViewComponent");
   ComponentRegistry::Register<GradeComponent>("GradeComponent");
+  ComponentRegistry::Register<ItemNode>("ItemNode");
+  ComponentRegistry::Register<LevelStateItem>("LevelStateItem");
+  ComponentRegistry::Register<MainLvNode>("MainLvNode");
   ComponentRegistry::Register<MainViewComponent>("MainViewComponent");
+  ComponentRegistry::Register<MapNodeItem>("MapNodeItem");
   ComponentRegistry::Register<MeshRotate>("MeshRotate");
   ComponentRegistry::Register<NewShopComponent>("NewShopComponent");
   ComponentRegistry::Register<OnlineRevenueViewComponent>("OnlineRevenueViewComponent");

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/levels/MainLvNode.h"
 #include "meta/upgrades/AttributeItem.h"
 
 class MainViewComponent : public engine::Behaviour {
@@ -28,6 +29,7 @@ class MainViewComponent : public engine::Behaviour {
   engine::Ref<engine::Animator> anim_diamond;
   engine::Ref<engine::Button> btn_DiamondAdd;
   std::vector<engine::Ref<AttributeItem>> attributeItems;  // fire power, then hit points
+  engine::Ref<MainLvNode> mainNode;                        // the level map
   engine::Ref<engine::Image> img_fullImg;                  // gold pool
   engine::Ref<engine::Image> img_moveImg;
   engine::Ref<engine::Text> txt_onlineCoinCount;
@@ -71,6 +73,7 @@ class MainViewComponent : public engine::Behaviour {
     f("anim_diamond", anim_diamond);
     f("btn_DiamondAdd", btn_DiamondAdd);
     f("attributeItems", attributeItems);
+    f("mainNode", mainNode);
     f("img_fullImg", img_fullImg);
     f("img_moveImg", img_moveImg);
     f("txt_onlineCoinCount", txt_onlineCoinCount);

@@ -125,6 +125,7 @@ void MainViewMediator::Init() {
     UIViewManager::Instance().ShowView<TipView>();
     GoldPoolManager::Instance().StartTimer();
   }
+  c.mainNode->Init();
   Refresh();
   HideAirDrop();
   AirDropMananger::Instance().StartTimer();

@@ -18,6 +18,8 @@ void ShopNode::Init() {
 }
 
 void ShopNode::CreateParent() {
+  tommyPage->Init();
+  sniperPage->Init();
   int rifles = 0, snipers = 0;
   for (const GunConfigStruct& gun : GameJson::GunConfigJson) {
     bool rifle = gun.ShootType == kRifle;
@@ -31,6 +33,8 @@ void ShopNode::CreateParent() {
   }
   Show(toggle, false);
   Show(itemParent, false);
+  tommyPage->Init();
+  sniperPage->Init();
   CreateItem();
 }
 
@@ -50,6 +54,8 @@ void ShopNode::CreateItem() {
   }
   Show(item, false);
   Refrash(kRifle);
+  tommyPage->pageTo(0);
+  sniperPage->pageTo(0);
 }
 
 void ShopNode::Refrash(int type) {
@@ -70,7 +76,12 @@ void ShopNode::SelectWeaponImg(int id, int type) {
   WeaponShopManager::Instance().ShowObj(id);
 }
 
-// Turning to the gun's page waits on PageView of the widgets.
-void ShopNode::TommyPageToWeapon(int) {}
+void ShopNode::TommyPageToWeapon(int id) {
+  for (const engine::Ref<WeaponItem>& cell : tommyList)
+    if (cell->weaponId == id) tommyPage->pageTo(cell->parentId);
+}
 
-void ShopNode::SniperPageToWeapon(int) {}
+void ShopNode::SniperPageToWeapon(int id) {
+  for (const engine::Ref<WeaponItem>& cell : sniperList)
+    if (cell->weaponId == id) sniperPage->pageTo(cell->parentId);
+}

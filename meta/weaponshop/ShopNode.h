@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/ui/PageView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,8 @@ class ShopNode : public engine::Behaviour {
   engine::Ref<engine::Transform> tran_toggleParent2;
   std::vector<engine::Ref<WeaponItem>> tommyList;  // cells per tab, in gun-table order
   std::vector<engine::Ref<WeaponItem>> sniperList;
+  engine::Ref<PageView> tommyPage;  // the pager of each tab
+  engine::Ref<PageView> sniperPage;
   std::vector<engine::Ref<engine::Transform>> tommyParentList;  // pages per tab
   std::vector<engine::Ref<engine::Transform>> sniperParentList;
 
@@ -45,6 +48,8 @@ class ShopNode : public engine::Behaviour {
     f("toggle", toggle);
     f("tran_toggleParent1", tran_toggleParent1);
     f("tran_toggleParent2", tran_toggleParent2);
+    f("tommyPage", tommyPage);
+    f("sniperPage", sniperPage);
   }
 
  private:
