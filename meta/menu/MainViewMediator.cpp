@@ -259,7 +259,9 @@ void MainViewMediator::ShowSupplyBox() {
   c.anim_supplise->SetInteger("state", 2);
   Show(c.txt_time, true);
   c.txt_time->SetText(GameUtils::ParseSecondToMMSS(remainder));
-  if (!boxTimer) boxTimer = Timer::Register(kBoxTickSeconds, [this] { TickSupplyBox(); }, nullptr, true);
+  if (!boxTimer)
+    boxTimer = Timer::Register(
+        kBoxTickSeconds, [this] { TickSupplyBox(); }, nullptr, true);
 }
 
 void MainViewMediator::ShowSupplyBoxReady() {

@@ -22,6 +22,7 @@
 #include "core/app/MainScene.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/data/GameJson.h"
+#include "core/data/LanguageManager.h"
 #include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/mvc/Mediator.h"
@@ -87,13 +88,14 @@ class ScreenFixture : public engine::testing::EngineFixture {
     return static_cast<T*>(ViewOf(T::MediatorType::NAME));
   }
 
-  // What the screens read, as start-up makes it: the shipped configuration tables, the level rules,
+  // What the screens read, as start-up makes it: the shipped configuration tables and texts, the level rules,
   // the player's guns and the weapon shop (locks, icons and preview stage); ads answer in test mode.
   // Keep a StoreFixture alive: the guns and locks are read from the store.
   void LoadShippedData() {
     bool loaded = false;
     GameJson::Instance().Init([&] { loaded = true; }, gameManager);
     EXPECT_TRUE(RunUntil([&] { return loaded; })) << "the tables never arrived";
+    MerrowGames::LanguageManager::Instance().Init();
     LevelConfigManager::Instance().Init();
     PlayerManager::Instance().playerData.InitData();
     WeaponShopManager& weapons = WeaponShopManager::Instance();

@@ -15,7 +15,7 @@ TEST(TextFormat, EveryNumberedPlaceTakesItsValueAndTheRestStaysAsWritten) {
       {"{1} before {0}", {"a", "b"}, "b before a"},
       {"{0}{0}", {"x"}, "xx"},
       {"no places", {"x"}, "no places"},
-      {"Day {1}", {"7"}, "Day {1}"},    // a place past the values
+      {"Day {1}", {"7"}, "Day {1}"},      // a place past the values
       {"odd {x} {", {"7"}, "odd {x} {"},  // not a place, and an unclosed brace
       {"", {}, ""},
   };
