@@ -32,6 +32,13 @@ class Exchange : public ::testing::Test {
     engine::PointerEventData data;
     control->ActionPointerUp(data);
   }
+  // Short presses, one step each.
+  static void Step(const engine::Ref<CustomEventHandler>& control, int times) {
+    for (int i = 0; i < times; ++i) {
+      Press(control);
+      Release(control);
+    }
+  }
 
   StoreFixture store;
   ScreenFixture s;
@@ -49,15 +56,9 @@ class Conversion : public Exchange {
 TEST_F(Exchange, TheCountStaysBetweenOneAndTheBalance) {
   ConvertCoinViewComponent* c = Open<ConvertCoinView>(3);
   EXPECT_EQ(c->txt_diamondCount->text(), "1");
-  for (int i = 0; i < 3; ++i) {
-    Press(c->eventHandler_add);
-    Release(c->eventHandler_add);
-  }
+  Step(c->eventHandler_add, 3);
   EXPECT_EQ(c->txt_diamondCount->text(), "3");
-  for (int i = 0; i < 4; ++i) {
-    Press(c->eventHandler_reduce);
-    Release(c->eventHandler_reduce);
-  }
+  Step(c->eventHandler_reduce, 4);
   EXPECT_EQ(c->txt_diamondCount->text(), "1");
   EXPECT_EQ(c->txt_diamondCount->color(), engine::Color::white);
 }
@@ -105,10 +106,7 @@ TEST_F(Conversion, GoldComesAtAThirdOfTheLevelsGoldPerDiamondAndFliesToTheMenu) 
   auto probe = s.Probe({"GOLD_UPDATE_ANIM", "GETDIAMONDS_VIEW_INIT"});
   ConvertCoinViewComponent* c = Open<ConvertCoinView>(3);
   EXPECT_EQ(c->txt_coinCount->text(), "333");
-  for (int i = 0; i < 2; ++i) {
-    Press(c->eventHandler_add);
-    Release(c->eventHandler_add);
-  }
+  Step(c->eventHandler_add, 2);
   EXPECT_EQ(c->txt_coinCount->text(), "999");
   c->btn_convert->onClick.Invoke();
   EXPECT_EQ(GameGlobalData::diamond, 0);

@@ -25,16 +25,8 @@ class ChapterList : public ::testing::Test {
     LevelManager::Instance().LV = 5;
     probe = s.Probe({"GAME_START", "TIP_VIEW_SHOW", "CONVERTSTRENGTH_VIEW_INIT"});
   }
-  SelectLevelViewComponent& Open(int chapter) {
-    UIViewManager::Instance().ShowView<SelectLevelView>("SELECT_VIEW_INIT", chapter);
-    EXPECT_TRUE(s.RunUntil([] { return ScreenFixture::ViewOf<SelectLevelView>() != nullptr; }));
-    s.Frames(2);
-    return *ScreenFixture::ViewOf<SelectLevelView>()->component;
-  }
-  static SelectLevelViewMediator& Mediator() {
-    return *dynamic_cast<SelectLevelViewMediator*>(
-        ApplicationFacade::Instance().RetrieveMediator(SelectLevelViewMediator::NAME).get());
-  }
+  SelectLevelViewComponent& Open(int chapter) { return s.Open<SelectLevelView>("SELECT_VIEW_INIT", chapter); }
+  static SelectLevelViewMediator& Mediator() { return *ScreenFixture::MediatorOf<SelectLevelView>(); }
   static bool Shown() { return ScreenFixture::ViewOf<SelectLevelView>()->IsShow; }
 
   StoreFixture store;
@@ -73,8 +65,7 @@ TEST_F(ChapterList, EveryOpeningDrawsTheLocksAgainAndAPressChecksTheLevelAgain) 
 }
 
 TEST_F(ChapterList, APassedLevelStartsWithItsEnergyPaidAndTheListCloses) {
-  SelectLevelViewComponent& c = Open(1);
-  (void)c;
+  Open(1);
   MenuFlow::Tap(*Mediator().itemList[1]->btn_select);
   EXPECT_EQ(probe->Count("GAME_START"), 1);
   EXPECT_EQ(LevelManager::Instance().curSelectLv, 2);
@@ -102,9 +93,7 @@ TEST_F(ChapterList, ALockedChapterIgnoresEveryPress) {
 }
 
 TEST_F(ChapterList, AChapterWithoutAMapNameIsRefused) {
-  UIViewManager::Instance().ShowView<SelectLevelView>("SELECT_VIEW_INIT", 7);
-  ASSERT_TRUE(s.RunUntil([] { return ScreenFixture::ViewOf<SelectLevelView>() != nullptr; }));
-  s.Frames(2);
+  Open(7);
   EXPECT_FALSE(Shown());
   EXPECT_TRUE(Mediator().itemList.empty());
   EXPECT_TRUE(s.log.Contains("SELECT_VIEW_INIT: no chapter 7"));

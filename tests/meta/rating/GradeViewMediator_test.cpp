@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "meta/levels/LevelManager.h"
 #include "meta/rating/GradeManager.h"
 #include "meta/rating/GradeView.h"
 #include "support/ScreenFixture.h"
 #include "tests/core/StoreFixture.h"
+#include "tests/core/TablesFixture.h"
 #include "tests/meta/menu/MenuFlow.h"
 
 namespace {
@@ -24,29 +26,28 @@ struct SubmitCase {
 
 class RatingSubmit : public ::testing::TestWithParam<SubmitCase> {
  protected:
-  GradeComponent& Open() {
+  RatingSubmit() {
     GradeManager::Instance().Init();
-    UIViewManager::Instance().ShowView<GradeView>("GRADE_VIEW_INIT");
-    EXPECT_TRUE(s.RunUntil([] { return ScreenFixture::ViewOf<GradeView>() != nullptr; }));
-    s.Frames(2);
-    return *ScreenFixture::ViewOf<GradeView>()->component;
+    TablesFixture::MakeLevels(20);
+    LevelManager::Instance().LV = 6;  // a level of the prompt
   }
-  static GradeViewMediator& Mediator() {
-    return *dynamic_cast<GradeViewMediator*>(
-        ApplicationFacade::Instance().RetrieveMediator(GradeViewMediator::NAME).get());
-  }
+  GradeComponent& Open() { return s.Open<GradeView>("GRADE_VIEW_INIT"); }
+  static GradeViewMediator& Mediator() { return *ScreenFixture::MediatorOf<GradeView>(); }
 
   StoreFixture store;
   ScreenFixture s;
+  TablesFixture tables;
 };
 
 TEST_P(RatingSubmit, SubmittingMarksTheGameRatedAndOpensTheStoreOnlyForFourOrFiveStars) {
   const SubmitCase c = GetParam();
+  ASSERT_TRUE(GradeManager::Instance().IsPopView());
   GradeComponent& grade = Open();
   Mediator().storeUrl = c.url;
   if (c.star >= 0) MenuFlow::Tap(*grade.btnStars[c.star]);
   MenuFlow::Tap(*grade.submit);
   EXPECT_TRUE(GradeManager::Instance().HasGrade());
+  EXPECT_FALSE(GradeManager::Instance().IsPopView());  // never due again
   EXPECT_FALSE(ScreenFixture::ViewOf<GradeView>()->IsShow);
   EXPECT_EQ(engine::Application::openedUrls(),
             c.opensStore ? std::vector<std::string>{kStore} : std::vector<std::string>{});
@@ -67,6 +68,7 @@ TEST_F(RatingSubmit, NotNowOnlyClosesSoThePromptCanComeBack) {
   MenuFlow::Tap(*grade.notnow);
   EXPECT_FALSE(ScreenFixture::ViewOf<GradeView>()->IsShow);
   EXPECT_FALSE(GradeManager::Instance().HasGrade());
+  EXPECT_TRUE(GradeManager::Instance().IsPopView());  // due again after the next battle here
   EXPECT_TRUE(engine::Application::openedUrls().empty());
 }
 

@@ -27,10 +27,9 @@ class WeaponShop : public ::testing::Test {
     GameGlobalData::diamond = 0;
   }
   WeaponShopViewComponent& Open() {
-    UIViewManager::Instance().ShowView<WeaponShopView>("WEAPONSHOP_VIEW_INIT");
-    EXPECT_TRUE(s.RunUntil([] { return ScreenFixture::ViewOf<WeaponShopView>() != nullptr; }));
+    WeaponShopViewComponent& c = s.Open<WeaponShopView>("WEAPONSHOP_VIEW_INIT");
     s.Run(0.6f);  // the stat bars' tweens
-    return *ScreenFixture::ViewOf<WeaponShopView>()->component;
+    return c;
   }
   WeaponItem& Cell(int gunId) {
     ShopNode& grid = *ScreenFixture::ViewOf<WeaponShopView>()->component->shopNode;
@@ -97,8 +96,7 @@ TEST_F(WeaponShop, TheTabsAreExclusiveAndTheSniperTabShowsTheMagnification) {
   EXPECT_EQ(c.txt_weaponAccuracy->text(), LanguageConfig::WeaponShop_sniperMagnification);
   EXPECT_FLOAT_EQ(c.img_damageSlider->fillAmount(), 0.2f);      // attack 3 / 15
   EXPECT_FLOAT_EQ(c.img_accuracySlider->fillAmount(), 0.125f);  // x4 / 32
-  auto* shop = dynamic_cast<WeaponShopViewMediator*>(
-      ApplicationFacade::Instance().RetrieveMediator(WeaponShopViewMediator::NAME).get());
+  auto* shop = ScreenFixture::MediatorOf<WeaponShopView>();
   EXPECT_EQ(c.img_sniperIcon->color(), shop->color_select);
   EXPECT_EQ(c.img_tommyIcon->color(), shop->color_noSelect);
 }
