@@ -104,6 +104,8 @@ TEST_F(MenuInGame, ANewPlayerSeesTheWalletFullEnergyLevelOneAndNoGatedFeature) {
   EXPECT_FLOAT_EQ(menu.tran_Task->localPosition().x, kFeatureX + 200);
   EXPECT_FLOAT_EQ(menu.tran_PiggyBank->localPosition().x, -kFeatureX - 200);
   EXPECT_FALSE(IsShown(menu.tran_Supply));  // an empty shelf shows no box
+  ApplicationFacade::Instance().SendNotification("MAIN_VIEW_BOXTIME");
+  EXPECT_FALSE(IsShown(menu.tran_Supply));
   EXPECT_FALSE(IsShown(menu.obj_mask));
   EXPECT_FALSE(IsShown(menu.btn_GM));
   EXPECT_EQ(menu.txt_Weapons->text(), "Weapons");
