@@ -47,12 +47,11 @@ float Text::preferredHeight() const { return static_cast<float>(Layout(WrapWidth
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
   vh.Clear();
-  TextGenerator generator;
-  generator.Populate(text_, GetGenerationSettings(GetPixelAdjustedRect().size()));
+  generator_.Populate(text_, GetGenerationSettings(GetPixelAdjustedRect().size()));
   Font& font = Font::Default();
   std::string_view text = text_;
   std::size_t at = 0;
-  for (const UICharInfo& c : generator.characters()) {
+  for (const UICharInfo& c : generator_.characters()) {
     const GlyphMetrics& g = font.Glyph(NextCodePoint(text, at), fontSize_);
     if (!c.visible || g.width <= 0 || g.height <= 0) continue;
     float x0 = c.cursorPos.x + g.bearingX, y1 = c.cursorPos.y + g.bearingY;
