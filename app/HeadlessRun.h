@@ -1,5 +1,5 @@
 #pragma once
-// Runs the engine headless at a fixed step, without sleeping, until the time
+// Runs the game headless at a fixed step, without sleeping, until the time
 // or frame limit or until the application quits; then delivers the quit and
 // saves the player's data.
 

@@ -6,16 +6,21 @@
 namespace sandbag {
 
 const char* const kUsage =
-    "usage: sandbag [--seconds S | --frames N] [--data DIR] [--seed N] [--screen WxH] "
-    "[--native FILE] [--accept-privacy | --refuse-privacy] [--log-level log|warning|error|none] [--help]";
+    "usage: sandbag [--seconds S | --frames N] [--data DIR] [--seed N] [--screen WxH] [--window WxH | --headless] "
+    "[--screenshot FILE] [--native FILE] [--accept-privacy | --refuse-privacy] [--log-level log|warning|error|none] "
+    "[--help]";
 
 const char* const kHelp =
-    "Runs the game headless at a fixed 1/60 s step.\n"
+    "Runs the game in a window where there is a display (the mouse is the touch screen, Escape the back key),\n"
+    "on the real clock at 60 frames a second; else, or with --headless, headless at a fixed 1/60 s step.\n"
     "  --seconds S       run S seconds of game time, then quit (default: until the game quits)\n"
     "  --frames N        run N frames, then quit\n"
     "  --data DIR        keep the player's data in DIR (also SANDBAG_DATA)\n"
     "  --seed N          seed of the random generator (default 0)\n"
-    "  --screen WxH      screen size in pixels (default 1080x1920)\n"
+    "  --screen WxH      the phone's screen size in pixels (default 1080x1920)\n"
+    "  --window WxH      window size in pixels (default 540x960: the screen at half size)\n"
+    "  --headless        no window, even where there is a display\n"
+    "  --screenshot FILE write a PNG of the last frame drawn in the window when the run ends\n"
     "  --native FILE     script the simulated native layer with a JSON file (default: all succeeds)\n"
     "  --accept-privacy  tap Agree when the privacy consent is asked (it is asked until agreed once)\n"
     "  --refuse-privacy  tap Disagree, which quits (default: wait at the question, as the game does)\n"
@@ -42,10 +47,15 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
   RunOptions options;
+  bool windowGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--headless") {
+      options.headless = true;
       continue;
     }
     if (arg == "--accept-privacy" || arg == "--refuse-privacy") {
@@ -81,6 +91,12 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
       ok = ParseNumber(value, options.seed);
     } else if (arg == "--screen") {
       ok = ParseScreen(value, options.screenWidth, options.screenHeight);
+    } else if (arg == "--window") {
+      ok = ParseScreen(value, options.windowWidth, options.windowHeight);
+      windowGiven = true;
+    } else if (arg == "--screenshot") {
+      ok = !value.empty();
+      options.screenshot = value;
     } else if (arg == "--log-level") {
       ok = engine::Debug::ParseLevel(value, options.logLevel);
     } else {
@@ -94,6 +110,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
   }
   if (options.seconds && options.frames) {
     error = "give --seconds or --frames, not both";
+    return std::nullopt;
+  }
+  if (options.headless && windowGiven) {
+    error = "give --window or --headless, not both";
     return std::nullopt;
   }
   return options;

@@ -21,6 +21,10 @@ struct RunOptions {
   std::uint32_t seed = 0;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  int windowWidth = 540;  // the screen, at half size
+  int windowHeight = 960;
+  bool headless = false;   // no window even where there is a display
+  std::string screenshot;  // PNG of the last frame drawn in the window, written at the end
   engine::LogLevel logLevel = engine::LogLevel::Log;
   PrivacyAnswer privacyAnswer = PrivacyAnswer::None;
   bool help = false;

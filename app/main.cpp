@@ -4,6 +4,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     std::printf("%s\n%s", sandbag::kUsage, sandbag::kHelp);
     return 0;
   }
-  return sandbag::RunHeadless(*options);
+  return options->headless ? sandbag::RunHeadless(*options) : sandbag::RunInWindow(*options);
 }

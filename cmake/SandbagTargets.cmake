@@ -14,15 +14,21 @@ if(SANDBAG_SANITIZE)
 endif()
 target_include_directories(sandbag_options INTERFACE ${CMAKE_SOURCE_DIR})
 
-# A static library of every .cpp below `dir`; an interface library while the folder has none.
+# A static library of every .cpp below `dir` (except those below the EXCLUDE folder, which is a
+# target of its own); an interface library while the folder has none. The other arguments are
+# the libraries it links.
 function(sandbag_folder_library name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(excluded ${arg_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${dir}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC sandbag_options ${ARGN})
+    target_link_libraries(${name} PUBLIC sandbag_options ${arg_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE sandbag_options ${ARGN})
+    target_link_libraries(${name} INTERFACE sandbag_options ${arg_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 
@@ -48,19 +54,34 @@ function(sandbag_game_target)
   target_link_libraries(game INTERFACE "$<LINK_GROUP:RESCAN,${group}>" engine)
 endfunction()
 
-# One test program per folder of tests/, every case its own ctest test (own process).
+# One test program per folder of tests/, every case its own ctest test (own process), named after
+# the folder (slashes become underscores). The folder below it named in EXCLUDE is a program of its
+# own; with DISPLAY the cases get the test display (tests/support/xvfb). The other arguments are the
+# libraries it links.
 function(sandbag_test_program folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "EXCLUDE" "")
+  set(root ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*_test.cpp)
+  foreach(excluded ${arg_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${root}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
+  string(REPLACE "/" "_" name ${folder})
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
-  add_executable(${folder}_tests ${sources} ${support})
-  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-  target_include_directories(${folder}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST
+  add_executable(${name}_tests ${sources} ${support})
+  target_link_libraries(${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
+  target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  # One variable per property: the test discovery splits lists apart.
+  set(properties ENVIRONMENT "SANDBAG_PACKAGE=${CMAKE_BINARY_DIR}/package")
+  if(arg_DISPLAY)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "SANDBAG_TEST_DISPLAY=set:${SANDBAG_TEST_DISPLAY_STATE}"
+                           FIXTURES_REQUIRED test_display)
+  endif()
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "SANDBAG_PACKAGE=${CMAKE_BINARY_DIR}/package")
+                       PROPERTIES ${properties})
 endfunction()
 
 # Adds the text files `inputs` to `target` as built-in resources, found by name

@@ -31,6 +31,7 @@ void AudioSource::Play() {
   if (resume) return;
   playing_ = true;
   time_ = 0;
+  clipSerial_ = ++lastSerial_;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
@@ -38,7 +39,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     Debug::LogWarning("AudioSource.PlayOneShot on " + name() + " with no clip");
     return;
   }
-  oneShots_.push_back({std::move(oneShot), volumeScale, 0});
+  oneShots_.push_back({std::move(oneShot), volumeScale, 0, ++lastSerial_});
 }
 
 void AudioSource::Stop() {
@@ -56,7 +57,10 @@ void AudioSource::UnPause() { paused_ = false; }
 
 bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
 
-void AudioSource::SetTime(float seconds) { time_ = clip ? Mathf::Clamp(seconds, 0.0f, clip->length()) : 0.0f; }
+void AudioSource::SetTime(float seconds) {
+  time_ = clip ? Mathf::Clamp(seconds, 0.0f, clip->length()) : 0.0f;
+  clipSerial_ = ++lastSerial_;
+}
 
 void AudioSource::Advance(float seconds) {
   if (paused_) return;

@@ -47,6 +47,20 @@ class AudioSource : public Behaviour {
   // Advances by `seconds` of game time.
   void Advance(float seconds);
 
+  // A sound this source makes now, for a front end's mixer. `serial` changes whenever that sound
+  // starts again from its beginning (Play, SetTime, each one-shot), so a restart is told from a
+  // sound that goes on.
+  struct Sounding {
+    const std::shared_ptr<AudioClip>& clip;
+    float time;    // seconds into the clip
+    float volume;  // the source's, times a one-shot's scale
+    bool loop;
+    unsigned serial;
+  };
+  // The clip while it plays, then every one-shot; nothing while paused.
+  template <class F>
+  void ForEachSounding(F&& f) const;
+
   void Reflect(Fields& fields) override;
   void OnAfterDeserialize() override;
   void OnEnable() override;
@@ -57,14 +71,23 @@ class AudioSource : public Behaviour {
     std::shared_ptr<AudioClip> clip;
     float volumeScale;
     float time;
+    unsigned serial;
   };
 
   float volume_ = 1;
   bool playing_ = false;  // the main clip
   bool paused_ = false;
   float time_ = 0;
+  unsigned clipSerial_ = 0, lastSerial_ = 0;
   std::vector<OneShot> oneShots_;
   SystemMembership<AudioSource> membership_;
 };
+
+template <class F>
+void AudioSource::ForEachSounding(F&& f) const {
+  if (paused_) return;
+  if (playing_ && clip) f(Sounding{clip, time_, volume_, loop, clipSerial_});
+  for (const OneShot& shot : oneShots_) f(Sounding{shot.clip, shot.time, volume_ * shot.volumeScale, false, shot.serial});
+}
 
 }  // namespace engine

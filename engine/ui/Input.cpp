@@ -1,9 +1,13 @@
 #include "engine/ui/Input.h"
 
+#include <array>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -11,7 +15,46 @@ namespace {
 void Queue(PointerAction::Kind kind, const Vector2& position) {
   if (EventSystem* es = EventSystem::current()) es->Queue({kind, position});
 }
+
+// The keys of one engine: presses and releases queued between frames, applied in the input step.
+struct KeyInput {
+  static constexpr SystemPhase kPhase = SystemPhase::Input;
+  static constexpr int kPriority = -10;  // before the pointer, as a key and a touch of one frame are both seen
+  static constexpr const char* kName = "key input";
+  static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Escape) + 1;
+
+  std::vector<std::pair<KeyCode, bool>> queued;  // key, pressed
+  std::array<bool, kKeys> held{}, down{}, up{};
+
+  void Run() {
+    down.fill(false);
+    up.fill(false);
+    for (auto [key, pressed] : queued) {
+      auto k = static_cast<std::size_t>(key);
+      if (pressed && !held[k]) down[k] = true;
+      if (!pressed && held[k]) up[k] = true;
+      held[k] = pressed;
+    }
+    queued.clear();
+  }
+};
+
+template <std::size_t N>
+bool KeyFlag(KeyCode key, std::array<bool, N> KeyInput::*flags) {
+  KeyInput* keys = EngineSystem<KeyInput>::Find();
+  return keys && ((*keys).*flags)[static_cast<std::size_t>(key)];
+}
 }  // namespace
+
+void Input::SimulateKeyDown(KeyCode key) {
+  if (Engine::Exists()) EngineSystem<KeyInput>::Get().queued.emplace_back(key, true);
+}
+void Input::SimulateKeyUp(KeyCode key) {
+  if (Engine::Exists()) EngineSystem<KeyInput>::Get().queued.emplace_back(key, false);
+}
+bool Input::GetKey(KeyCode key) { return KeyFlag(key, &KeyInput::held); }
+bool Input::GetKeyDown(KeyCode key) { return KeyFlag(key, &KeyInput::down); }
+bool Input::GetKeyUp(KeyCode key) { return KeyFlag(key, &KeyInput::up); }
 
 void Input::SimulatePointerDown(const Vector2& p) { Queue(PointerAction::Kind::Down, p); }
 void Input::SimulatePointerMove(const Vector2& p) { Queue(PointerAction::Kind::Move, p); }

@@ -2,13 +2,17 @@
 // The pointer as the game reads it: one touch (multi-touch off), the axes
 // "Mouse X" and "Mouse Y", and the mouse-button view of the touch. Tests and
 // bots inject touches by screen position; they are processed, and reach the
-// UI, in the next frame's input step.
+// UI, in the next frame's input step. Keys (the phone's back key, Escape)
+// are injected and reach the game the same way.
 
 #include <string_view>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// The phone's keys: Escape is its back key.
+enum class KeyCode { Escape };
 
 class Input {
  public:
@@ -34,6 +38,13 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();
+
+  static void SimulateKeyDown(KeyCode key);
+  static void SimulateKeyUp(KeyCode key);
+  // Held now; pressed or released in this frame's input step.
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
 };
 
 }  // namespace engine

@@ -51,9 +51,12 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
   Font& font = Font::Default();
   std::string_view text = text_;
   std::size_t at = 0;
+  glyphCodes_.clear();
   for (const UICharInfo& c : generator_.characters()) {
-    const GlyphMetrics& g = font.Glyph(NextCodePoint(text, at), fontSize_);
+    const char32_t code = NextCodePoint(text, at);
+    const GlyphMetrics& g = font.Glyph(code, fontSize_);
     if (!c.visible || g.width <= 0 || g.height <= 0) continue;
+    glyphCodes_.push_back(code);
     float x0 = c.cursorPos.x + g.bearingX, y1 = c.cursorPos.y + g.bearingY;
     vh.AddUIVertexQuad({UIVertex{Vector3(x0, y1 - g.height), color(), {}}, UIVertex{Vector3(x0, y1), color(), {}},
                         UIVertex{Vector3(x0 + g.width, y1), color(), {}},

@@ -37,6 +37,8 @@ class Text : public MaskableGraphic, public LayoutInput {
   std::vector<TextLine> Layout(float maxWidth) const;
   // This text's layout settings for a rect of `extents`, at scale 1 (see TextGenerator).
   TextGenerationSettings GetGenerationSettings(const Vector2& extents) const;
+  // The character of each glyph quad of the mesh, in mesh order, for a front end's glyph atlas.
+  const std::vector<char32_t>& glyphCodes() const { return glyphCodes_; }
 
   void Reflect(Fields& fields) override;
 
@@ -52,7 +54,8 @@ class Text : public MaskableGraphic, public LayoutInput {
   float lineSpacing_ = 1;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
-  TextGenerator generator_;  // kept between rebuilds to save allocations
+  TextGenerator generator_;           // kept between rebuilds to save allocations
+  std::vector<char32_t> glyphCodes_;  // the code of each drawn glyph, in order
 };
 
 }  // namespace engine

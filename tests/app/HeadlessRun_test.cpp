@@ -69,7 +69,7 @@ TEST_F(HeadlessRunTest, TheStartUpReachesTheMenuAndClosesTheLoading) {
 
 // The program itself, in a process of its own; its exit status.
 int RunProgram(const std::string& arguments) {
-  const std::string command = std::string(SANDBAG_PROGRAM) + " --log-level error " + arguments + " >/dev/null 2>&1";
+  const std::string command = std::string(SANDBAG_PROGRAM) + " --headless --log-level error " + arguments + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -97,6 +97,13 @@ TEST_F(TextMeasure, MeshHasAQuadPerVisibleGlyphAlignedInTheRect) {
   EXPECT_NEAR(right, 200, 4);  // the rect's right edge, less the last glyph's side bearing
 }
 
+TEST_F(TextMeasure, EachGlyphQuadNamesItsCharacterForTheGlyphAtlas) {
+  Text* t = MakeText("ab cé", 40, {400, 100});
+  t->Rebuild();
+  EXPECT_EQ(t->glyphCodes(), (std::vector<char32_t>{U'a', U'b', U'c', U'é'}));
+  EXPECT_EQ(t->mesh().vertices.size(), t->glyphCodes().size() * 4);
+}
+
 TEST_F(TextMeasure, SizeFitterTakesThePreferredSize) {
   Text* t = MakeText("Daily missions", 40, {10, 10});
   auto* fitter = t->gameObject()->AddComponent<ContentSizeFitter>();

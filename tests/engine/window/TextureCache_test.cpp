@@ -1,0 +1,56 @@
+#include "engine/window/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/AssetKinds.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RawImage.h"
+#include "support/UiFixture.h"
+#include "support/WindowView.h"
+
+namespace engine {
+namespace {
+
+using testing::WindowView;
+
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!view.Open(ui.engine())) GTEST_SKIP() << testing::kNoTestDisplay;
+  }
+  // The two greys of the checkerboard, both present in the rect.
+  bool ShowsThePlaceholder(const Rect& r) {
+    auto grey = [](float level) {
+      return [level](const Color& c) { return WindowView::Near(c, Color(level, level, level), 0.03f); };
+    };
+    return view.ShareIn(r, grey(120 / 255.0f)) > 0.2f && view.ShareIn(r, grey(200 / 255.0f)) > 0.2f;
+  }
+  testing::UiFixture ui;
+  WindowView view;
+};
+
+TEST_F(TextureCacheTest, ATextureWithoutPixelsIsACheckerboardNamedInOneLine) {
+  auto* raw = ui.Add<RawImage>("picture", nullptr, {}, {400, 400});
+  raw->SetTexture(std::make_shared<Texture>("Textures.made_in_code", 16, 16));
+  ui.Frames(3);
+  EXPECT_TRUE(ShowsThePlaceholder(Rect(340, 760, 400, 400)));
+  EXPECT_TRUE(ui.log.Contains("texture Textures.made_in_code has no pixels; drawn as a placeholder"));
+  EXPECT_EQ(ui.log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(TextureCacheTest, APictureThatDoesNotDecodeIsACheckerboardNamedInOneLine) {
+  // A PNG signature and header of a 4 x 4 picture, and no pixels after them.
+  const std::vector<std::uint8_t> broken = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',
+                                            'D',  'R', 0,   0,   0,    4,    0,    0,    0, 4, 8, 6,  0,   0, 0};
+  auto sprite = std::dynamic_pointer_cast<Sprite>((*AssetKinds::Find("sprite"))(broken, "Sprites.broken", {}));
+  ASSERT_NE(sprite, nullptr);
+  auto* image = ui.Add<Image>("picture", nullptr, {}, {400, 400});
+  image->SetSprite(sprite);
+  ui.Frames(3);
+  EXPECT_TRUE(ShowsThePlaceholder(Rect(340, 760, 400, 400)));
+  EXPECT_TRUE(ui.log.Contains("picture Sprites.broken does not decode"));
+  EXPECT_EQ(ui.log.Count(LogLevel::Warning), 1);
+}
+
+}  // namespace
+}  // namespace engine
