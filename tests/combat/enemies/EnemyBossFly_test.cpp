@@ -152,6 +152,29 @@ TEST_F(BossAtItsPoint, WithEveryPartDestroyedItLivesOnAtAFifthAndShowsTheTipOnce
   Shoot(*boss, 1, BodyType::Left);  // a destroyed part counts for the hull
 }
 
+struct GunCase {
+  const char* name;
+  bool exposed;
+  int bullets;  // of the fifteen, those that reach the player
+  friend void PrintTo(const GunCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BossGun : public BossAtItsPoint, public ::testing::WithParamInterface<GunCase> {};
+
+TEST_P(BossGun, EveryBulletOfTheBurstCanHurtButOnlyAnExposedPlayer) {
+  if (GetParam().exposed) {
+    ASSERT_TRUE(PopOut());
+  }
+  const int before = PlayerHitsTaken();
+  boss->Shoot(CoverPosition());
+  game.Run(2.2f);  // 1.54 s of bullets, each 0.4 s in the air
+  EXPECT_EQ(PlayerHitsTaken() - before, GetParam().bullets * boss->enemyData.GetBossTommyCareRate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cover, BossGun,
+                         ::testing::Values(GunCase{"Exposed", true, 15}, GunCase{"Hiding", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CycleCase {
   const char* name;
   std::vector<BodyType> destroyed;
