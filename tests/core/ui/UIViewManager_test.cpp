@@ -37,6 +37,7 @@
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
 #include "support/ScreenFixture.h"
+#include "tests/core/StoreFixture.h"
 
 namespace {
 
@@ -131,16 +132,16 @@ struct Screen {
 };
 
 template <class T>
-Screen Entry(std::string notification = {}) {
+Screen Entry(std::string notification = {}, engine::Value body = {}) {
   return {T::NAME,
           notification,
           T::MediatorType::NAME,
           T::LAYER,
-          [notification] {
+          [notification, body] {
             if (notification.empty()) {
               Views().ShowView<T>();
             } else {
-              Views().ShowView<T>(notification);
+              Views().ShowView<T>(notification, body);
             }
           },
           [] { Views().HideView<T>(); }};
@@ -155,7 +156,7 @@ const std::vector<Screen>& Registry() {
       Entry<SettingView>("SETTING_VIEW_INIT"),
       Entry<ContinueView>("CONTINUE_VIEW_INIT"),
       Entry<ResultView>("RESULT_VIEW_INIT"),
-      Entry<SelectLevelView>("SELECT_VIEW_INIT"),
+      Entry<SelectLevelView>("SELECT_VIEW_INIT", 1),  // chapter 1
       Entry<AirDropView>("AIRDROP_VIEW_INIT"),
       Entry<OnlineRevenueView>("ONLINE_VIEW_INIT"),
       Entry<ConvertCoinView>("CONVERTCOIN_VIEW_INIT"),
@@ -164,7 +165,7 @@ const std::vector<Screen>& Registry() {
       Entry<TryUseView>("TRYUSW_VIEW_INIT"),
       Entry<WeaponShopView>("WEAPONSHOP_VIEW_INIT"),
       Entry<PauseView>("PAUSE_VIEW_INIT"),
-      Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT"),
+      Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", 10),  // the M4A1
       Entry<DailyMissionView>("DAILYMISSION_VIEW_INIT"),
       Entry<PiggyBankView>("PIGGYBANK_VIEW_INIT"),
       Entry<GradeView>("GRADE_VIEW_INIT"),
@@ -185,7 +186,9 @@ const std::vector<Screen>& Registry() {
 class EveryScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachTime) {
+  StoreFixture store;
   ScreenFixture s;
+  s.LoadShippedData();  // the screens draw what the tables and managers hold
   const Screen& screen = Registry()[GetParam()];
   auto probe = s.Probe({screen.notification.empty() ? std::string("NO_NOTIFICATION") : screen.notification});
   auto delivered = [&] { return screen.notification.empty() ? 1 : probe->Count(screen.notification); };
