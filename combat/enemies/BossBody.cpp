@@ -40,9 +40,12 @@ void BossBody::Death() {
   ShowHpManager& overlays = ShowHpManager::Instance();
   overlays.RecycleSlider(Point.get());
   if (deathEff) deathEff->Spawn(transform()->position(), engine::Vector3::one);
+  overlays.RecycleWeak(tran_weaks.get());
 }
 
-void BossBody::ShowWeakness() {}
+void BossBody::ShowWeakness() {
+  if (isWeakness && !IsDeath && tran_weaks) ShowHpManager::Instance().ShowWeak(tran_weaks.get());
+}
 
 void BossBody::DropWreckage() {
   if (!rigidbody) return;

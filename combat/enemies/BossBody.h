@@ -2,7 +2,6 @@
 // One destructible part of the boss helicopter (a missile pod or the gun
 // pod): its own hit points and bar, an optional weak-point marker, and the
 // wreckage that falls when it is destroyed.
-// Its weak-point marker waits on ShowHpManager.ShowWeak and RecycleWeak (screens).
 
 #include "combat/effects/IEffectAction.h"
 #include "engine/core/Component.h"

@@ -28,7 +28,6 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "meta/levels/LevelRewardManager.h"
-#include "services/VibrateUtil.h"
 
 namespace Fsm = MerrowGames::Framework::Fsm;
 
@@ -220,21 +219,8 @@ void EnemyBossFly::Hurt(double atk, bool isHead, const RayHitInfo& hit, BodyType
 
 void EnemyBossFly::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {
   EnemyManager& enemies = EnemyManager::Instance();
-  if (isHead) {
-    enemies.SetHeadKillCount();
-    ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_HEADKILL");
-    VibrateUtil::Medium(kHeadKillVibrate);
-    PlaceAtHit(enemies.GetHitHeadBloodPar(), rayHitInfo);
-  }
-  ChangeFsmState(EnemyState::Dead);
-  enemyData.DeathHitTimes += 1;
-  enemyData.IsDeath = true;
-  enemies.BossDeath(this);
-  PointManager::Instance().Recycle(InstanceId);
-  StopAttack();
-  enemies.DeathComboSound(isHead);
+  DeathSteps(isHead, rayHitInfo, [this, &enemies] { enemies.BossDeath(this); }, true);
   enemies.BossDeathToTrigger();
-  SetIsForCuring(false);
   for (BossBody* part : {leftBody.get(), rightBody.get(), downBody.get()}) {
     if (part) part->Death();
   }

@@ -4,6 +4,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/ProjectileRules.h"
 #include "combat/scene/CameraManager.h"
+#include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/EffectConfig.h"
 #include "engine/physics/Collider.h"
@@ -31,6 +32,7 @@ void MissileBullet::StartMissileMove(std::function<void()> damageAction, const e
   tweenPath = engine::Tweens::Path(t, path, aniTime, options).SetEase(engine::Ease::InQuad).OnComplete([this] {
     Explode(true);
   });
+  if (isShowTips) ShowHpManager::Instance().ShowMissileBulletTips(t, aniTime);
 }
 
 void MissileBullet::OnTriggerEnter(engine::Collider* other) {
@@ -56,6 +58,7 @@ void MissileBullet::Explode(bool withDamageTest) {
   enemies.SetCanThrowBombing(true);
   enemies.HideBombWarnning();
   StopTweens();
+  if (isShowTips) ShowHpManager::Instance().RecycleMissileBulletTips(transform());
   if (withDamageTest && ProjectileRules::PlayerCoverDistance(targetPos) <= kOnTarget && damgeAction) damgeAction();
 }
 
@@ -73,6 +76,7 @@ void MissileBullet::OnDestroy() {
   EnemyManager& enemies = EnemyManager::Instance();
   enemies.SetCanThrowBombing(true);
   enemies.HideBombWarnning();
+  if (isShowTips) ShowHpManager::Instance().RecycleMissileBulletTips(transform());
 }
 
 void MissileBullet::StopTweens() {

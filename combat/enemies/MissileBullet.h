@@ -11,7 +11,6 @@
 //
 // Its path pauses with the battle. A missile destroyed in flight stops its
 // tweens and gives the token back.
-// The incoming-rocket marker waits on ShowHpManager.ShowMissileBulletTips and RecycleMissileBulletTips (screens).
 
 #include <functional>
 #include <span>

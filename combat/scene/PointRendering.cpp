@@ -18,7 +18,7 @@ void PointRendering::Update() {
     if (!isRendering) return;
     isRendering = false;
     if (!enemy->IsDeath()) PointManager::Instance().Show(enemy->GetInstanceId());
-  } else if (!isRendering) {
+  } else if (x >= 0 && x <= 1 && !isRendering) {
     isRendering = true;
     PointManager::Instance().Recycle(enemy->GetInstanceId());
   }

@@ -1,9 +1,10 @@
 #pragma once
 // On every enemy template: watches the enemy's horizontal place on the battle
 // camera's screen and asks PointManager to show its off-screen marker when it
-// leaves to the left or right, and to take it back when it returns. A margin
-// of 1 % of the screen keeps an enemy at the edge from flickering. A dead
-// enemy leaving the screen gets no marker.
+// leaves to the left or right, and to take it back when it returns. It leaves
+// 1 % beyond the edge and returns at the edge, so an enemy at the edge keeps
+// its state instead of flickering. A dead enemy leaving the screen gets no
+// marker.
 //
 // Every life of a pooled enemy starts afresh: the first frame after it is
 // shown again decides from where the enemy then stands.

@@ -86,12 +86,10 @@ class EnemyShowUpMove : public EnemyBossStateBase<T> {
   engine::Sequence flight;
 };
 
+// A state that acts once, `seconds` of the machine's time after its entry.
 template <class T>
-class EnemyBossSquatIdle : public EnemyBossStateBase<T> {
+class EnemyBossTimedState : public EnemyBossStateBase<T> {
  public:
-  static constexpr float kStateTime = 1.6f;
-  static constexpr float kTurnSeconds = 0.7f;
-
   void OnEnter(IFsm<T>& fsm) override {
     _curTime = 0;
     isFinish = false;
@@ -101,12 +99,14 @@ class EnemyBossSquatIdle : public EnemyBossStateBase<T> {
     EnemyBossFly* boss = this->boss.get();
     if (!boss || isFinish) return;
     _curTime += elapseSeconds;
-    if (_curTime < kStateTime) return;
+    if (_curTime < StateTime()) return;
     isFinish = true;
-    boss->ChangeFsmState(EnemyState::Shoot);
-    if (const PlayerHidePoint* cover = PlayerTarget::CoverPoint())
-      engine::Tweens::LookAt(boss->transform(), cover->transform()->position(), kTurnSeconds);
+    OnTime(*boss);
   }
+
+ protected:
+  virtual float StateTime() const = 0;
+  virtual void OnTime(EnemyBossFly& boss) = 0;
 
  private:
   float _curTime = 0;
@@ -114,27 +114,28 @@ class EnemyBossSquatIdle : public EnemyBossStateBase<T> {
 };
 
 template <class T>
-class EnemyBossFlyDead : public EnemyBossStateBase<T> {
+class EnemyBossSquatIdle : public EnemyBossTimedState<T> {
+ public:
+  static constexpr float kStateTime = 1.6f;
+  static constexpr float kTurnSeconds = 0.7f;
+
+ protected:
+  float StateTime() const override { return kStateTime; }
+  void OnTime(EnemyBossFly& boss) override {
+    boss.ChangeFsmState(EnemyState::Shoot);
+    if (const PlayerHidePoint* cover = PlayerTarget::CoverPoint())
+      engine::Tweens::LookAt(boss.transform(), cover->transform()->position(), kTurnSeconds);
+  }
+};
+
+template <class T>
+class EnemyBossFlyDead : public EnemyBossTimedState<T> {
  public:
   static constexpr float kStateTime = 1;
 
-  void OnEnter(IFsm<T>& fsm) override {
-    _curTime = 0;
-    isFinish = false;
-  }
-
-  void OnUpdate(IFsm<T>& fsm, float elapseSeconds, float realElapseSeconds) override {
-    EnemyBossFly* boss = this->boss.get();
-    if (!boss || isFinish) return;
-    _curTime += elapseSeconds;
-    if (_curTime < kStateTime) return;
-    isFinish = true;
-    boss->ChangeFsmState(EnemyState::None);
-  }
-
- private:
-  float _curTime = 0;
-  bool isFinish = false;
+ protected:
+  float StateTime() const override { return kStateTime; }
+  void OnTime(EnemyBossFly& boss) override { boss.ChangeFsmState(EnemyState::None); }
 };
 
 template <class T>

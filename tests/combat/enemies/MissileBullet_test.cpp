@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/enemies/ProjectileBattleFixture.h"
+#include "combat_screens/overlays/ShowHpManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/Tweens.h"
@@ -30,12 +31,7 @@ class Missile : public ProjectileBattle {
     return missile;
   }
   // The missile blast's pooled effect copies that show.
-  static int Blasts() {
-    int shown = 0;
-    for (engine::Transform* child : UIViewManager::Instance().GetLayerTran(EnemyManager::kSceneLayer)->children())
-      shown += child->gameObject()->name() == "Eff_Mi28_daodan_death" && child->gameObject()->activeSelf();
-    return shown;
-  }
+  static int Blasts() { return ShownCount("Eff_Mi28_daodan_death"); }
   engine::Collider* Obstacle(const char* layer) {
     engine::GameObject* box = engine::GameObject::Create(std::string("Obstacle_") + layer);
     box->SetLayer(engine::LayerMask::NameToLayer(layer));
@@ -96,6 +92,23 @@ INSTANTIATE_TEST_SUITE_P(Ends, MissileEnd,
                          ::testing::Values(EndCase{"ShotDown", 0}, EndCase{"TwoContactsAtOnce", 1},
                                            EndCase{"PlayerMoved", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Missile, ARocketWithItsMarkerShowsItOverItselfForTheFlightAndHandsItBackAtTheBlast) {
+  enemies.SetCanThrowBombing(false);
+  MissileBullet* rocket = enemies.GetMissileBullet();
+  const engine::Vector3 cover = CoverPosition();
+  const engine::Vector3 from = cover + engine::Vector3(0, 3, 20);
+  rocket->transform()->SetPosition(from);
+  const std::vector<engine::Vector3> path = {from, from + engine::Vector3(0.5f, 0.5f, -2), cover};
+  rocket->StartMissileMove(CountingHurt(true), cover, path, 0.7f, 1.2f, true, 2.5f);
+  ShowHpManager& overlays = ShowHpManager::Instance();
+  ASSERT_NE(overlays.missileBulletTipsDictory.Find(rocket->transform()), nullptr);
+  game.Run(1.25f);
+  EXPECT_NEAR(overlays.missileBulletTipsDictory.Find(rocket->transform())->transform()->localScale().x, 0.75f, 0.2f);
+  ASSERT_TRUE(game.RunUntil([&] { return !rocket->gameObject()->activeSelf(); }, 120));
+  EXPECT_EQ(overlays.missileBulletTipsDictory.Find(rocket->transform()), nullptr);
+  EXPECT_NEAR(rocket->transform()->localScale().x, 1.2f, 0.05f) << "grown from 0.7 to 1.2 on the way";
+}
 
 TEST_F(Missile, APauseHoldsItsPath) {
   MissileBullet* missile = Launch();

@@ -70,6 +70,12 @@ class ProjectileBattle : public PlayerBattle {
     }
     return nullptr;
   }
+  static int ShownCount(const std::string& name) {
+    int shown = 0;
+    for (engine::Transform* child : UIViewManager::Instance().GetLayerTran(EnemyManager::kSceneLayer)->children())
+      shown += child->gameObject()->name() == name && child->gameObject()->activeSelf();
+    return shown;
+  }
 
   std::shared_ptr<screens::testing::ProbeMediator> enemyProbe;
   EnemyManager& enemies = EnemyManager::Instance();
