@@ -15,6 +15,7 @@
 #include "combat/scene/CameraManager.h"
 #include "combat_screens/continue/ContinueView.h"
 #include "combat_screens/hud/BattleView.h"
+#include "combat_screens/result/ResultView.h"
 #include "combat_screens/skill/SkillView.h"
 #include "core/app/GameGlobalData.h"
 #include "core/mvc/ApplicationFacade.h"
@@ -244,7 +245,9 @@ TEST_F(ShippedTutorial, ABattleLostInStageTwoIsReplayedFromStageOneAndWon) {
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("CONTINUE_VIEW_INIT") > 0; }, 3 * 60));
   screens::testing::ScreenFixture::ViewOf<ContinueView>()->component->btn_giveUp->onClick.Invoke();
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_RESULT") > 0; }, 30 * 60));
-  ApplicationFacade::Instance().SendNotification("GAME_MAIN");
+  // Back to the main menu through the result screen.
+  ASSERT_TRUE(game.RunUntil([] { return screens::testing::ScreenFixture::ViewOf<ResultView>() != nullptr; }, 30 * 60));
+  screens::testing::ScreenFixture::ViewOf<ResultView>()->component->btn_back->onClick.Invoke();
   game.Run(2);
 
   const int results = probe->Count("GAME_SUCCESS");
