@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/enemies/EnemyEnity.h"
 #include "combat/scene/AssetPathFormat.h"
 #include "core/app/GameGlobalData.h"
 #include "core/app/Loading.h"
@@ -36,8 +37,8 @@ std::vector<EnemyHidePoint*> Collect(const HidePoints& points, Keep keep) {
 
 bool IsFree(const EnemyHidePoint& point) { return !point.hasEnemy; }
 
-// The nearest of `points` to `position`, the earliest among equals, marked taken.
-EnemyHidePoint* TakeNearest(const std::vector<EnemyHidePoint*>& points, const engine::Vector3& position) {
+// The nearest of `points` to `position`, the earliest among equals.
+EnemyHidePoint* Nearest(const std::vector<EnemyHidePoint*>& points, const engine::Vector3& position) {
   if (points.empty()) return nullptr;
   EnemyHidePoint* best = points.front();
   float bestDistance = engine::Vector3::Distance(best->transform()->position(), position);
@@ -48,7 +49,13 @@ EnemyHidePoint* TakeNearest(const std::vector<EnemyHidePoint*>& points, const en
       bestDistance = distance;
     }
   }
-  best->hasEnemy = true;
+  return best;
+}
+
+// The nearest, marked taken.
+EnemyHidePoint* TakeNearest(const std::vector<EnemyHidePoint*>& points, const engine::Vector3& position) {
+  EnemyHidePoint* best = Nearest(points, position);
+  if (best) best->hasEnemy = true;
   return best;
 }
 
@@ -138,6 +145,11 @@ EnemyHidePoint* SceneController::GetEnemyHidePoint(EnemyType type, const engine:
     return nullptr;
   }
   return TakeNearest(free, position);
+}
+
+EnemyHidePoint* SceneController::GetEnemyNearHidePoint(const EnemyEnity* enemy) const {
+  if (!enemy) return nullptr;
+  return Nearest(Collect(PointsOf(GetCurAreaData(), enemy->enemyType), IsFree), enemy->transform()->position());
 }
 
 EnemyHidePoint* SceneController::GetWalkLookEnemyHidePoint(EnemyType type, const engine::Vector3& position) const {
