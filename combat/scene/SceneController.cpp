@@ -66,11 +66,13 @@ void SceneController::Init() {
   for (const SceneConfigStruct& row : GameJson::SceneConfigJson) config.emplace(row.SceneId, row);
 }
 
-const SceneConfigStruct* SceneController::BattleSceneRow() const {
+const SceneConfigStruct* SceneController::BattleSceneRow(bool report) const {
   const LevelConfigStruct& level = LevelConfigManager::Instance().GetLvConfig();
   if (auto found = config.find(level.SceneId); found != config.end()) return &found->second;
-  engine::Debug::LogError("[Scene] Oh Shit! Level Id:" + std::to_string(LevelManager::Instance().curSelectLv) +
-                          " of Scene not Exist Config");
+  if (report) {
+    engine::Debug::LogError("[Scene] Oh Shit! Level Id:" + std::to_string(LevelManager::Instance().curSelectLv) +
+                            " of Scene not Exist Config");
+  }
   if (auto fallback = config.find(kFallbackSceneId); fallback != config.end()) return &fallback->second;
   engine::Debug::LogError("[Scene] The scene table has no scene " + std::to_string(kFallbackSceneId));
   return nullptr;
@@ -78,7 +80,7 @@ const SceneConfigStruct* SceneController::BattleSceneRow() const {
 
 void SceneController::LoadScene() {
   if (_isLoading) return;
-  if (const SceneConfigStruct* row = BattleSceneRow()) LoadingScene(row->SceneName);
+  if (const SceneConfigStruct* row = BattleSceneRow(true)) LoadingScene(row->SceneName);
 }
 
 void SceneController::LoadingScene(const std::string& sceneName) {
@@ -104,7 +106,8 @@ void SceneController::LoadingScene(const std::string& sceneName) {
 
 void SceneController::LoadSceneFinish() {
   CurSceneData = SceneData();
-  const SceneConfigStruct* row = BattleSceneRow();
+  // The scene loaded is the fallback's when the level's is missing; the load said so already.
+  const SceneConfigStruct* row = BattleSceneRow(false);
   if (!row) return;
   CurSceneData.SceneName = row->SceneName;
   CurSceneData.CurSceneConfig = *row;

@@ -57,5 +57,6 @@ class SceneController : public Singleton<SceneController> {
   friend class Singleton<SceneController>;
   SceneController() = default;
 
-  const SceneConfigStruct* BattleSceneRow() const;
+  // The level's scene row, else scene 1's (logged when `report`); none without either.
+  const SceneConfigStruct* BattleSceneRow(bool report) const;
 };

@@ -63,6 +63,13 @@ TEST_F(SceneLoad, ALevelWhoseSceneIsNotInTheTableLoadsSceneOneAndSaysSo) {
   scenes.LoadScene();
   EXPECT_TRUE(tables.log.Contains("[Scene] Oh Shit! Level Id:1 of Scene not Exist Config", LogLevel::Error));
   EXPECT_TRUE(s.RunUntil([&] { return probe->Count("LOAD_SCENE") > 0; }));
+  // Reading the fallback scene's area says it no more.
+  GameObject::Create("Area_Sample");
+  scenes.LoadSceneFinish();
+  EXPECT_EQ(scenes.CurSceneData.SceneName, "Sample");
+  int said = 0;
+  for (const engine::LogEntry& entry : tables.log.Entries()) said += entry.message.find("Oh Shit!") != std::string::npos;
+  EXPECT_EQ(said, 1);
 }
 
 TEST_F(SceneLoad, AMissingSceneBundleIsLoggedAndALaterRequestIsAccepted) {
