@@ -47,7 +47,8 @@ class EnemyEnity : public engine::Behaviour {
   static constexpr int kBulletsPerBurst = 3;
   static constexpr int kHurtingBullet = 2;  // the only bullet of a burst that can carry damage
   static constexpr float kBulletDrop = 0.5f;  // metres below the target the other bullets aim
-  static constexpr int kMaxDeathShootTimes = 3;
+  // Hits counted on a corpse, its death included: it absorbs 4 more automatic shots, and the fifth is not fired.
+  static constexpr int kMaxDeathShootTimes = 4;
   static constexpr float kArrivalTurnSeconds = 1;
   static constexpr float kArrivalTurnSpeed = 50;
   static constexpr int kHeadKillVibrate = 35;  // milliseconds
@@ -104,6 +105,8 @@ class EnemyEnity : public engine::Behaviour {
   engine::Vector3 AtOwnHeight(const engine::Vector3& point) const;
   // Looks at `pos` (at its own height); nothing when standing on it.
   void LookAtExactly(const engine::Vector3& pos);
+  // Turns `tran` to look at `pos`; nothing when it stands on it.
+  static void LookAtFrom(engine::Transform& tran, const engine::Vector3& pos);
   void FaceAtOwnHeight(const engine::Vector3& pos);
   // The agent resumes toward `target`; nothing while the agent is off.
   void MoveAgentTo(const engine::Vector3& target);

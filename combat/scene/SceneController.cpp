@@ -10,6 +10,7 @@
 #include "core/data/GameJson.h"
 #include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "core/mvc/BattleLoadFailure.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "meta/levels/LevelManager.h"
@@ -96,6 +97,7 @@ void SceneController::LoadingScene(const std::string& sceneName) {
         if (scenePath.empty()) {
           engine::Debug::LogError("Level scene did not load: " + asset);
           _isLoading = false;
+          BattleLoadFailure::Report("the level scene " + asset);
           return;
         }
         GameGlobalData::LoadGameSceneName = scenePath;
