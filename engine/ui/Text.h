@@ -54,8 +54,8 @@ class Text : public MaskableGraphic, public LayoutInput {
   float lineSpacing_ = 1;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
-  TextGenerator generator_;  // kept between rebuilds to save allocations
   std::vector<char32_t> glyphCodes_;
+  TextGenerator generator_;  // kept between rebuilds to save allocations
 };
 
 }  // namespace engine

@@ -32,8 +32,7 @@ class BossBattle : public ProjectileBattle {
   static inline const engine::Vector3 kBossStart{0, 20, 140};
   static constexpr int kPlayerHp = 100000;
 
-  // The chain's own "LOAD_ENEMY" finds no enemy points; the enemy side is then torn down and loaded
-  // again over the full area, as a level's loading would find it.
+  // The enemy points join the player's area, then the enemy side loads, as a level's loading finds them.
   void SetUp() override {
     PlayerBattle::SetUp();
     LevelManager::Instance().LV = 20;
@@ -49,11 +48,9 @@ class BossBattle : public ProjectileBattle {
                    "BATLLEGOLD_UPDATE_ANIM", "BATTLE_VIEW_HEADKILL", "BATTLE_VIEW_CHANGEHIDETIP", "GAME_SUCCESS",
                    "BATTLE_VIEW_TIPS", "BATTLE_VIEW_ENEMYCOUNT"});
     ASSERT_TRUE(ReachCover());
-    ASSERT_TRUE(game.RunUntil([&] { return bossProbe->Count("LOAD_ENEMY_FINISH") == 1; })) << Errors();
-    enemies.DestroyAll();
     AddEnemyPoints();
-    EnemyManager::Instance().CreateEnemy();
-    ASSERT_TRUE(game.RunUntil([&] { return bossProbe->Count("LOAD_ENEMY_FINISH") == 2; })) << Errors();
+    enemies.CreateEnemy();
+    ASSERT_TRUE(game.RunUntil([&] { return bossProbe->Count("LOAD_ENEMY_FINISH") == 1; })) << Errors();
     ASSERT_EQ(enemies.GetEnemyEnities().size(), 1u) << Errors();
     player.playerData.curHp = kPlayerHp;
   }

@@ -25,7 +25,7 @@ class ProjectileBattle : public PlayerBattle {
  protected:
   static constexpr float kShooterRange = 20;  // metres in front of the player's cover
 
-  // The player's "LOAD_PLAYER_FINISH" runs the loading chain on to "LOAD_ENEMY".
+  // The player's fixture stops the loading chain at "LOAD_PLAYER_FINISH"; the enemy side loads here.
   void SetUp() override {
     PlayerBattle::SetUp();
     LevelManager::Instance().LV = 20;
@@ -39,6 +39,7 @@ class ProjectileBattle : public PlayerBattle {
     row.MaxEnemyNum = 1;
     enemyProbe = Probe({"LOAD_ENEMY_FINISH", "BATTLE_VIEW_GRENADE_WARNING"});
     ASSERT_TRUE(ReachCover());
+    enemies.CreateEnemy();
     ASSERT_TRUE(game.RunUntil([&] { return enemyProbe->Count("LOAD_ENEMY_FINISH") > 0; })) << Errors();
     ASSERT_TRUE(GameGlobalData::IsBattleRunning());
     hits = 0;
