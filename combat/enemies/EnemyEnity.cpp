@@ -17,6 +17,7 @@
 #include "combat/player/RayHitInfo.h"
 #include "combat/scene/MuzzleFlashes.h"
 #include "combat/scene/PointManager.h"
+#include "combat/scene/RenderVis.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/CountryConfig.h"
@@ -52,6 +53,7 @@ void EnemyEnity::Reflect(engine::Fields& f) {
   f("sliderHpPos", sliderHpPos);
   f("headBody", headBody);
   f("DissolveRender", DissolveRender);
+  f("renderVis", renderVis);
 }
 
 // ---- life cycle
@@ -92,8 +94,7 @@ void EnemyEnity::SetEnemyState(EnemyState _state) {
 }
 
 void EnemyEnity::ChangeFsmState(EnemyState _state) {
-  SetEnemyState(_state);
-  RiflemanStates::Change(_fsm, _fsmKey, _state);
+  RiflemanStates::Change(*this, _fsm, _state);
 }
 
 void EnemyEnity::Update() {

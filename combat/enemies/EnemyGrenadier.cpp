@@ -26,8 +26,7 @@ void EnemyGrenadier::Init(int EnemyId, int type, int objId, int hp) {
 void EnemyGrenadier::InitFsm() { GrenadierStates::Init(*this, grenadierFsm, this, EnemyState::None); }
 
 void EnemyGrenadier::ChangeKindState(EnemyState _state) {
-  SetEnemyState(_state);
-  GrenadierStates::Change(grenadierFsm, _fsmKey, _state);
+  GrenadierStates::Change(*this, grenadierFsm, _state);
 }
 
 void EnemyGrenadier::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {

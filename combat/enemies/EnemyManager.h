@@ -245,6 +245,8 @@ class EnemyManager : public Singleton<EnemyManager> {
   void WinAfterSound(std::function<void()> then);
   // Pauses or resumes every grenade and missile in flight.
   void PauseProjectiles(bool pause);
+  // The pause (or resume) of the agents, the spawns' delayed runs and fades, the pending spawns and the projectiles.
+  void HoldEnemySide(bool hold);
 
   // ---- pools
   template <class C>

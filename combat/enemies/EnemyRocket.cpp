@@ -31,8 +31,7 @@ void EnemyRocket::Init(int EnemyId, int type, int objId, int hp) {
 void EnemyRocket::InitFsm() { RocketStates::Init(*this, rocketFsm, this, EnemyState::WalkLook); }
 
 void EnemyRocket::ChangeKindState(EnemyState _state) {
-  SetEnemyState(_state);
-  RocketStates::Change(rocketFsm, _fsmKey, _state);
+  RocketStates::Change(*this, rocketFsm, _state);
 }
 
 std::string EnemyRocket::LaunchTimerName() const { return std::string(TimerConfig::Battle_rocketShoot_1) + InstanceId; }

@@ -22,8 +22,7 @@ void EnemySniper::Init(int EnemyId, int type, int objId, int hp) {
 void EnemySniper::InitFsm() { SniperStates::Init(*this, sniperFsm, this, EnemyState::None); }
 
 void EnemySniper::ChangeFsmState(EnemyState _state) {
-  SetEnemyState(_state);
-  SniperStates::Change(sniperFsm, _fsmKey, _state);
+  SniperStates::Change(*this, sniperFsm, _state);
 }
 
 void EnemySniper::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {

@@ -9,16 +9,11 @@
 #include "core/data/GameJson.h"
 #include "engine/core/Debug.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/check/Breaches.h"
 #include "tools/check/ContentCheck.h"
 #include "tools/check/ContentRules.h"
 
 namespace {
-
-std::string Describe(const std::vector<Breach>& breaches) {
-  std::string text;
-  for (const Breach& b : breaches) text += "\n  " + b.ToString();
-  return text;
-}
 
 class EnemyTemplateCheck : public ::testing::Test {
  protected:
