@@ -92,6 +92,11 @@ void BattleViewMediator::OnRegister() {
 // ---- reset and controls
 
 void BattleViewMediator::Init() {
+  // A HUD whose template arrived after its battle was given up must not stay over the menu.
+  if (GameGlobalData::GameState == "GAME_MAIN") {
+    UIViewManager::Instance().HideView<BattleView>();
+    return;
+  }
   BattleViewComponent& c = component();
   isInit = true;
   isSniper = PlayerManager::Instance().GetMainGunIsSniper();

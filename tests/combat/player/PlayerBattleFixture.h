@@ -11,7 +11,9 @@
 // through the HUD's pointer events, as a finger would.
 //
 //   ASSERT_TRUE(ReachCover());  // built, run to the first cover, in HideIdle
-//   Press(Pad()); Frames(30); Lift(Pad());
+//   Press(Pad()); game.Run(0.5f); Lift();
+//
+// StartLevel plays a shipped level instead, enemies and all, from "GAME_START".
 
 #include <memory>
 #include <string>
@@ -19,8 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyEnity.h"
+#include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerManager.h"
 #include "combat_screens/hud/BattleView.h"
+#include "meta/levels/LevelManager.h"
 #include "meta/menu/MainView.h"
 #include "combat/scene/CameraManager.h"
 #include "combat/scene/SceneController.h"
@@ -138,6 +144,59 @@ class PlayerBattle : public ::testing::Test {
   void Tap(const engine::Component* widget) {
     Press(ScreenOf(widget));
     Lift();
+  }
+
+  // ---- a shipped level, started as the level map starts it
+  // "GAME_START" of `level` with the levels up to `unlocked` open (past the tutorial, short of the
+  // start skills' offer); true once the loading chain has closed the loading screen and the player
+  // has reached the first cover.
+  bool StartLevel(int level, int unlocked = 4) {
+    probe = Probe({"LOAD_PLAYER_FINISH", "LOAD_ENEMY_FINISH", "CLEAR_LOADING", "GAME_FAIL", "GAME_RESULT",
+                   "GAME_SUCCESS", "BATTLE_VIEW_ENEMYCOUNT", "BATTLE_VIEW_PLAYERHP", "BATTLE_VIEW_SHOOTANIM",
+                   "BATTLE_VIEW_BULLETCOUNT", "CONTINUE_VIEW_INIT", "TIP_VIEW_SHOW", "GAME_MAIN", "MAIN_VIEW_INIT"});
+    LevelManager::Instance().LV = unlocked;
+    LevelManager::Instance().curSelectLv = level;
+    ApplicationFacade::Instance().SendNotification("GAME_START");
+    if (!game.RunUntil([&] { return probe->Count("LOAD_ENEMY_FINISH") > 0 && probe->Count("CLEAR_LOADING") > 0; }))
+      return false;
+    hud = screens::testing::ScreenFixture::ViewOf<BattleView>()->component.get();
+    return RunUntilState(PlayerState::HideIdle, 900);
+  }
+
+  // Where a finger's shots land on the enemy: the middle of its chest collider.
+  static engine::Vector3 AimPointOf(const EnemyEnity& enemy) {
+    for (EnemyBody* body : enemy.GetComponentsInChildren<EnemyBody>()) {
+      auto* collider = body->GetComponent<engine::Collider>();
+      if (collider && !body->isHead && !body->isDefence && body->bodyType == BodyType::Middle)
+        return collider->bounds().center;
+    }
+    return enemy.transform()->position() + engine::Vector3(0, 1.2f, 0);
+  }
+  // One frame of a finger that drags the view toward `target`; false when it is behind the view.
+  bool SteerToward(const engine::Vector3& target) {
+    engine::Vector3 screen = CameraManager::Instance().MainCamera->WorldToScreenPoint(target);
+    if (screen.z <= 0) return false;
+    engine::Vector2 off(screen.x - player.CursorScreenpoint.x, screen.y - player.CursorScreenpoint.y);
+    engine::Vector2 step = off * 0.2f;
+    if (step.magnitude() > 40) step = step.normalized() * 40;
+    DragBy(step, 1);
+    return true;
+  }
+  // The living enemy nearest the crosshair on screen, or none.
+  EnemyEnity* NearestEnemy() const {
+    EnemyEnity* best = nullptr;
+    float bestDistance = 1e9f;
+    for (const auto& enemy : EnemyManager::Instance().GetEnemyEnities()) {
+      if (!enemy || enemy->IsDeath() || !enemy->gameObject()->activeInHierarchy()) continue;
+      engine::Vector3 screen = CameraManager::Instance().MainCamera->WorldToScreenPoint(AimPointOf(*enemy));
+      if (screen.z <= 0) continue;
+      float d = engine::Vector2::Distance({screen.x, screen.y}, {player.CursorScreenpoint.x, player.CursorScreenpoint.y});
+      if (d < bestDistance) {
+        best = enemy.get();
+        bestDistance = d;
+      }
+    }
+    return best;
   }
 
   PlayerState State() const { return player.playerEnity ? player.playerEnity->CurPlayerState : PlayerState::None; }
