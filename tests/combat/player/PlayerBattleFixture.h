@@ -2,7 +2,9 @@
 // The whole game over the built package (the shipped player, gun, effect and
 // camera templates and tables) with a small battlefield built in the test: a
 // start point at the origin facing +z, player cover points of the given sides
-// in a row 4 m ahead (each behind a metre-high cover on "Obs"), and no enemy.
+// in a row 4 m ahead (each behind a metre-high cover on "Obs"), and no enemy:
+// the loading chain stops at "LOAD_PLAYER_FINISH" (an empty plan would win
+// the battle at once).
 // The battle HUD is opened (its registration takes the crosshair's screen
 // point as the aiming point), the flow state is set to "GAME_START" and the
 // player is built the way "LOAD_PLAYER" builds it. The player is then played
@@ -81,6 +83,7 @@ class PlayerBattle : public ::testing::Test {
                    "BATTLE_VIEW_SHOOTANIM", "BATTLE_VIEW_INVICIBLE", "BATTLE_VIEW_BROKENSCREEN", "TIP_VIEW_SHOW",
                    "BATTLE_VIEW_CHANGEGUN", "GAME_MAIN"});
     BuildArea(sides);
+    ApplicationFacade::Instance().RemoveCommand("LOAD_PLAYER_FINISH");
     GameGlobalData::GameState = "GAME_START";
     if (!ShowHud()) return false;
     game.log.Clear();  // from here on the log is the construction's
