@@ -240,8 +240,8 @@ void EnemyManager::SetPlayerShoot() {
 void EnemyManager::EnemyMoveToNextPoint(EnemyEnity* enemy) {
   if (!enemy || enemy->IsForCuring()) return;
   SceneController& scene = SceneController::Instance();
-  // A broken-off move's nearest free point (SceneController.GetEnemyNearHidePoint) waits on the scene code.
-  EnemyHidePoint* next = scene.GetEnemyHidePoint(enemy->enemyType);
+  EnemyHidePoint* next =
+      enemy->IsBreakMove ? scene.GetEnemyNearHidePoint(enemy) : scene.GetEnemyHidePoint(enemy->enemyType);
   if (!next) return;
   if (auto held = pointDic.find(enemy->GetInstanceId()); held != pointDic.end() && held->second) {
     held->second->hasEnemy = false;

@@ -35,6 +35,9 @@ class ContentCheck {
   // Checks the level scene of every SceneConfig row, read from
   // <content>/Assets/Project/Scenes/Levels/<SceneName>.kestle, against the tables in GameJson's arrays.
   std::vector<Breach> RunScenes(const std::filesystem::path& content);
+  // Checks that <content> holds a template for every enemy the enemy table names and every template the
+  // enemy manager loads for a battle.
+  std::vector<Breach> RunTemplates(const std::filesystem::path& content);
   // Checks one scene's text against the levels played on the scene of `sceneRow` (its SceneConfig row, 1-based).
   std::vector<Breach> RunScene(int sceneRow, std::string_view sceneText, const std::filesystem::path& content);
 

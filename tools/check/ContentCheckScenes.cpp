@@ -36,13 +36,6 @@ std::string ReadText(const fs::path& file) {
   return text.str();
 }
 
-// "Assets.Project.Materials.Concrete.mat" -> <content>/Assets/Project/Materials/Concrete.mat
-fs::path FileOfAsset(const fs::path& content, std::string name) {
-  std::size_t extension = name.rfind('.');
-  std::replace(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(extension), '.', '/');
-  return content / name;
-}
-
 // The assets a scene names, loaded from the content folder by their own kind's loader.
 engine::AssetResolver ContentAssets(const fs::path& content) {
   return [content](std::string_view name) -> std::shared_ptr<engine::Asset> {
