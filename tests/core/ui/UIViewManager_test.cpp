@@ -39,7 +39,6 @@
 #include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
-#include "services/AdManager.h"
 #include "support/ScreenFixture.h"
 #include "tests/core/StoreFixture.h"
 
@@ -193,7 +192,6 @@ TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachT
   StoreFixture store;
   ScreenFixture s;
   s.LoadShippedData();  // the screens draw what the tables and managers hold
-  MerrowGames::AdManager::Instance().isTest = true;  // some screens put up a native ad; no ad backend here
   // A running level with its enemies, for the result screen's table.
   LevelEnemyConfigManager::Instance().enemyList.assign(4, LevelEnemyInfo(1, 1, 1, 1, 1));
   LevelManager::Instance().curSelectLv = 1;
