@@ -40,12 +40,15 @@ class ContentCheck {
   // Checks the level scene of every SceneConfig row, read from
   // <content>/Assets/Project/Scenes/Levels/<SceneName>.kestle, against the tables in GameJson's arrays.
   std::vector<Breach> RunScenes(const std::filesystem::path& content);
+  // Checks that <content> holds a template for every enemy the enemy table names and every template the
+  // enemy manager loads for a battle.
+  std::vector<Breach> RunTemplates(const std::filesystem::path& content);
   // Checks one scene's text against the levels played on the scene of `sceneRow` (its SceneConfig row, 1-based).
   std::vector<Breach> RunScene(int sceneRow, std::string_view sceneText, const std::filesystem::path& content);
   // Checks the templates the player's construction loads for the tables' skins and guns, read from
   // <content>/Assets/Project/Prefabs/: the body and hand of every skin, every gun's battle model,
   // muzzle flash and tracer, and the shell.
-  std::vector<Breach> RunTemplates(const std::filesystem::path& content);
+  std::vector<Breach> RunPlayerTemplates(const std::filesystem::path& content);
 
  private:
   void CheckLevels();

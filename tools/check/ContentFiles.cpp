@@ -1,11 +1,11 @@
 #include "tools/check/ContentFiles.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/io/AssetKinds.h"
+#include "tools/check/ContentRules.h"
 
 namespace contentfiles {
 
@@ -17,12 +17,6 @@ std::string ReadText(const fs::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-fs::path FileOfAsset(const fs::path& content, std::string name) {
-  std::size_t extension = name.rfind('.');
-  std::replace(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(extension), '.', '/');
-  return content / name;
 }
 
 engine::AssetResolver ContentAssets(const fs::path& content) {

@@ -13,8 +13,6 @@
 namespace contentfiles {
 
 std::string ReadText(const std::filesystem::path& file);
-// "Assets.Project.Materials.Concrete.mat" -> <content>/Assets/Project/Materials/Concrete.mat
-std::filesystem::path FileOfAsset(const std::filesystem::path& content, std::string name);
 // The materials, templates and animator controllers a text names, loaded by their own kind's loader.
 engine::AssetResolver ContentAssets(const std::filesystem::path& content);
 

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   if (breaches.empty()) breaches = check.Run();
   if (breaches.empty() && argc == 3) breaches = check.RunScenes(argv[2]);
   if (breaches.empty() && argc == 3) breaches = check.RunTemplates(argv[2]);
+  if (breaches.empty() && argc == 3) breaches = check.RunPlayerTemplates(argv[2]);
   for (const Breach& breach : breaches) std::cerr << "content check: " << breach.ToString() << "\n";
   if (!breaches.empty()) {
     std::cerr << "content check: " << breaches.size() << " breach(es) in " << argv[argc - 1] << "\n";

@@ -16,6 +16,7 @@
 // StartLevel plays a shipped level instead, enemies and all, from "GAME_START".
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "support/GameFixture.h"
@@ -163,14 +165,37 @@ class PlayerBattle : public ::testing::Test {
     return RunUntilState(PlayerState::HideIdle, 900);
   }
 
-  // Where a finger's shots land on the enemy: the middle of its chest collider.
+  // Where a player would aim at the enemy: the middle of a hit collider the view sees (the chest
+  // first), or its chest when its cover hides all of it.
   static engine::Vector3 AimPointOf(const EnemyEnity& enemy) {
+    engine::Vector3 eye = CameraManager::Instance().MainCamera->transform()->position();
+    static const int kSolid = engine::LayerMask::GetMask({"Enemy", "Default", "Obs", "Defence"});
+    std::optional<engine::Vector3> chest;
     for (EnemyBody* body : enemy.GetComponentsInChildren<EnemyBody>()) {
       auto* collider = body->GetComponent<engine::Collider>();
-      if (collider && !body->isHead && !body->isDefence && body->bodyType == BodyType::Middle)
-        return collider->bounds().center;
+      if (!collider || body->isDefence) continue;
+      engine::Vector3 centre = collider->bounds().center;
+      if (body->bodyType == BodyType::Middle && !body->isHead) chest = centre;
+      engine::RaycastHit hit;
+      engine::Vector3 to = centre - eye;
+      if (engine::Physics::Raycast(eye, to, hit, to.magnitude() + 1, kSolid) && hit.collider() == collider &&
+          (body->bodyType == BodyType::Middle || !chest))
+        return centre;
     }
-    return enemy.transform()->position() + engine::Vector3(0, 1.2f, 0);
+    return chest.value_or(enemy.transform()->position() + engine::Vector3(0, 1.2f, 0));
+  }
+  // Whether any hit collider of the enemy is in plain view.
+  static bool InView(const EnemyEnity& enemy) {
+    engine::Vector3 eye = CameraManager::Instance().MainCamera->transform()->position();
+    static const int kSolid = engine::LayerMask::GetMask({"Enemy", "Default", "Obs", "Defence"});
+    for (EnemyBody* body : enemy.GetComponentsInChildren<EnemyBody>()) {
+      auto* collider = body->GetComponent<engine::Collider>();
+      if (!collider || body->isDefence) continue;
+      engine::RaycastHit hit;
+      engine::Vector3 to = collider->bounds().center - eye;
+      if (engine::Physics::Raycast(eye, to, hit, to.magnitude() + 1, kSolid) && hit.collider() == collider) return true;
+    }
+    return false;
   }
   // One frame of a finger that drags the view toward `target`; false when it is behind the view.
   bool SteerToward(const engine::Vector3& target) {
@@ -182,7 +207,7 @@ class PlayerBattle : public ::testing::Test {
     DragBy(step, 1);
     return true;
   }
-  // The living enemy nearest the crosshair on screen, or none.
+  // The living enemy nearest the crosshair on screen, one in plain view before one behind cover; or none.
   EnemyEnity* NearestEnemy() const {
     EnemyEnity* best = nullptr;
     float bestDistance = 1e9f;
@@ -191,6 +216,7 @@ class PlayerBattle : public ::testing::Test {
       engine::Vector3 screen = CameraManager::Instance().MainCamera->WorldToScreenPoint(AimPointOf(*enemy));
       if (screen.z <= 0) continue;
       float d = engine::Vector2::Distance({screen.x, screen.y}, {player.CursorScreenpoint.x, player.CursorScreenpoint.y});
+      if (!InView(*enemy)) d += 1e5f;
       if (d < bestDistance) {
         best = enemy.get();
         bestDistance = d;

@@ -4,6 +4,11 @@
 
 #include "combat_screens/continue/ContinueView.h"
 #include "combat_screens/result/ResultView.h"
+#include "meta/boxes/BoxRewardView.h"
+#include "meta/goldpool/OnlineRevenueView.h"
+#include "meta/piggybank/PiggyBankView.h"
+#include "meta/rating/GradeView.h"
+#include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
 #include "tests/combat/player/PlayerBattleFixture.h"
 
@@ -23,7 +28,7 @@ class PlayerBattleEndToEnd : public combat::testing::PlayerBattle {
         held = false;
         if (probe->Count("CONTINUE_VIEW_INIT") > deaths) {
           deaths = probe->Count("CONTINUE_VIEW_INIT");
-          ApplicationFacade::Instance().SendNotification("GAME_CONTINUE", engine::Value("revive"));
+          Revive();
         }
         game.Frame();
         continue;
@@ -39,11 +44,22 @@ class PlayerBattleEndToEnd : public combat::testing::PlayerBattle {
     if (held) Lift();
     return probe->Count("GAME_SUCCESS") > 0;
   }
+  // What the continue screen's revive does: it closes and the battle goes on with "GAME_CONTINUE" "revive".
+  void Revive() {
+    UIViewManager::Instance().HideView<ContinueView>();
+    ApplicationFacade::Instance().SendNotification("GAME_CONTINUE", engine::Value("revive"));
+  }
   // Back in the menu, the screens that came up over it closed as the player closes them.
   bool BackInTheMenu() {
     if (!game.RunUntil([&] { return probe->Count("MAIN_VIEW_INIT") > 0; })) return false;
     game.Run(1);  // the menu's pop-up comes 0.4 s after it opens
-    UIViewManager::Instance().HideView<WeaponUnlockView>();
+    UIViewManager& views = UIViewManager::Instance();
+    views.HideView<WeaponUnlockView>();
+    views.HideView<SignInView>();
+    views.HideView<BoxRewardView>();
+    views.HideView<PiggyBankView>();
+    views.HideView<GradeView>();
+    views.HideView<OnlineRevenueView>();
     return true;
   }
   int deaths = 0;
@@ -58,6 +74,51 @@ TEST_F(PlayerBattleEndToEnd, ALevelStartedFromTheMenuIsFoughtThroughThePadAndWon
   EXPECT_GT(probe->Count("BATTLE_VIEW_SHOOTANIM"), 0);
   EXPECT_TRUE(game.RunUntil([&] { return probe->Count("GAME_RESULT") > 0; }, 600));
   EXPECT_EQ(probe->last["GAME_RESULT"]->Body().AsString(), "success");
+}
+
+TEST_F(PlayerBattleEndToEnd, ACorpseTakesFourMoreAutomaticShotsAndTheFifthIsNotFired) {
+  ASSERT_TRUE(StartLevel(3));
+  Press(Pad());
+  EnemyEnity* target = nullptr;
+  for (int i = 0; i < 60 * 60 && !(target && target->IsDeath()); ++i) {
+    if (!target || !target->gameObject()->activeInHierarchy()) target = NearestEnemy();
+    if (!target || !SteerToward(AimPointOf(*target))) game.Frame();
+  }
+  ASSERT_TRUE(target && target->IsDeath());
+  int atDeath = probe->Count("BATTLE_VIEW_SHOOTANIM");
+  game.Run(1.5f);  // the finger still down, the crosshair still on the body
+  EXPECT_EQ(probe->Count("BATTLE_VIEW_SHOOTANIM") - atDeath, 4);
+  EXPECT_EQ(target->enemyData.DeathHitTimes, 5);  // its death and the four
+  EXPECT_TRUE(IsExposed(State()));
+}
+
+TEST_F(PlayerBattleEndToEnd, ThePlayerLeftStandingOutDiesIsRevivedOnceAndTheNextDeathEndsInFail) {
+  ASSERT_TRUE(StartLevel(3));
+  player.playerData.curHp = 10;  // a few hits from the end
+  Press(Pad());
+  // A first shot wakes the enemy side; then the player stays out, aiming at the sky.
+  for (int i = 0; i < 30 * 60 && probe->Count("BATTLE_VIEW_SHOOTANIM") == 0; ++i) {
+    EnemyEnity* enemy = NearestEnemy();
+    if (!enemy || !SteerToward(AimPointOf(*enemy))) game.Frame();
+  }
+  ASSERT_GT(probe->Count("BATTLE_VIEW_SHOOTANIM"), 0);
+  DragBy({2000, 2000}, 10);
+  ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_FAIL") == 1; }, 180 * 60)) << "hp " << player.playerData.curHp;
+  EXPECT_EQ(probe->last["BATTLE_VIEW_PLAYERHP"]->Bodys()[0].AsInt(), 0);
+  EXPECT_TRUE(GameManager::EnemyFsmMgr()->isPause());
+  ASSERT_TRUE(game.RunUntil([&] { return probe->Count("CONTINUE_VIEW_INIT") == 1; }, 120));
+  Revive();  // the free one
+  EXPECT_EQ(player.playerData.curHp, player.playerData.DefaultHp);
+  EXPECT_TRUE(player.isInvincible);
+  Lift();
+  ASSERT_TRUE(RunUntilState(PlayerState::HideIdle, 60));
+  player.playerData.curHp = 10;
+  Press(Pad());
+  ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_FAIL") == 2; }, 180 * 60));
+  EXPECT_EQ(State(), PlayerState::Dead);  // no second continue
+  EXPECT_EQ(probe->Count("CONTINUE_VIEW_INIT"), 1);
+  ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_RESULT") == 1; }, 10 * 60));
+  EXPECT_EQ(probe->last["GAME_RESULT"]->Body().AsString(), "fail");
 }
 
 TEST_F(PlayerBattleEndToEnd, ABattleLeftDuringAReloadLeavesNothingBehindAndTheNextPlaysLikeTheFirst) {

@@ -9,6 +9,7 @@
 #include "core/data/GameLanguage.h"
 #include "core/data/LanguageConfig.h"
 #include "core/data/LanguageEn.h"
+#include "core/framework/TextFormat.h"
 #include "tests/core/TablesFixture.h"
 
 namespace {
@@ -254,6 +255,22 @@ TEST(Texts, RowsOutsideTheTableReadEmpty) {
   EXPECT_EQ(english.GetTxt(4), "");
   EXPECT_EQ(english.GetTxt(-1), "");
   EXPECT_EQ(english.GetTxt(1), "T1");
+}
+
+TEST(Texts, ATextFilledWithValuesIsCheckedAtLoadAndABrokenOneIsShownAsItIs) {
+  TablesFixture tables;
+  MakeTable(143);
+  GameJson::LanguageJson[0].En = "Level {1}";    // Battle_LevelTips takes one value
+  GameJson::LanguageJson[95].En = "Watch {0} and take {1}";  // Piggy_Tips_Cn takes two
+  GameJson::LanguageJson[106].En = "Day {0";     // signin_days
+  MerrowGames::LanguageManager::Instance().Init();
+  EXPECT_TRUE(tables.log.Contains(
+      "LanguageManager: Battle_LevelTips \"Level {1}\" is not a text with 1 value; it is shown as it is",
+      engine::LogLevel::Error));
+  EXPECT_TRUE(tables.log.Contains("LanguageManager: signin_days \"Day {0\" is not a text with 1 value"));
+  EXPECT_FALSE(tables.log.Contains("Piggy_Tips_Cn"));
+  EXPECT_EQ(TextFormat::Fill(LanguageConfig::Battle_LevelTips, {"7"}), "Level {1}");
+  EXPECT_EQ(TextFormat::Fill(LanguageConfig::Piggy_Tips_Cn, {"3", "150"}), "Watch 3 and take 150");
 }
 
 }  // namespace

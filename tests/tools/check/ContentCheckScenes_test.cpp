@@ -12,17 +12,12 @@
 #include "core/app/GameSetup.h"
 #include "core/data/GameJson.h"
 #include "support/EngineFixture.h"
+#include "tests/tools/check/Breaches.h"
 #include "tools/check/ContentCheck.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string Describe(const std::vector<Breach>& breaches) {
-  std::string text;
-  for (const Breach& b : breaches) text += "\n  " + b.ToString();
-  return text;
-}
 
 std::string ShippedScene(const std::string& sceneName) {
   std::ifstream in(std::filesystem::path(SANDBAG_CONTENT_DIR) / "Assets/Project/Scenes/Levels" / (sceneName + ".kestle"));

@@ -9,14 +9,9 @@
 #include "core/data/GameJson.h"
 #include "engine/core/Debug.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/check/Breaches.h"
 
 namespace {
-
-std::string Describe(const std::vector<Breach>& breaches) {
-  std::string text;
-  for (const Breach& b : breaches) text += "\n  " + b.ToString();
-  return text;
-}
 
 // The shipped tables, loaded as the build checks them.
 class ShippedTables : public ::testing::Test {

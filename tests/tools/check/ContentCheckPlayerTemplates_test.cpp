@@ -68,7 +68,7 @@ class TemplateCheck : public ::testing::Test {
 };
 
 TEST_F(TemplateCheck, TheShippedPlayerAndGunTemplatesHoldWhatTheConstructionNeeds) {
-  std::vector<Breach> breaches = check.RunTemplates(SANDBAG_CONTENT_DIR);
+  std::vector<Breach> breaches = check.RunPlayerTemplates(SANDBAG_CONTENT_DIR);
   EXPECT_TRUE(breaches.empty()) << Describe(breaches);
 }
 
@@ -86,7 +86,7 @@ class SpoiledTemplates : public TemplateCheck, public ::testing::WithParamInterf
 TEST_P(SpoiledTemplates, AreRefusedWithTheRowAndTheTemplateNamed) {
   ContentCopy copy;
   GetParam().spoil(copy);
-  std::vector<Breach> breaches = check.RunTemplates(copy.Root());
+  std::vector<Breach> breaches = check.RunPlayerTemplates(copy.Root());
   auto named = [&](const Breach& b) {
     return b.table == GetParam().table && b.row == GetParam().row && b.field == GetParam().field &&
            b.message.find(GetParam().says) != std::string::npos;

@@ -18,6 +18,7 @@
 #include "engine/physics/LayerMask.h"
 #include "tools/check/ContentCheck.h"
 #include "tools/check/ContentFiles.h"
+#include "tools/check/ContentRules.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void RequireController(const engine::Animator* animator, const std::string& what
 
 }  // namespace
 
-std::vector<Breach> ContentCheck::RunTemplates(const fs::path& content) {
+std::vector<Breach> ContentCheck::RunPlayerTemplates(const fs::path& content) {
   _breaches.clear();
   std::optional<engine::Engine> own;
   if (!engine::Engine::Exists()) own.emplace();
@@ -96,7 +97,7 @@ void ContentCheck::CheckTemplate(const fs::path& content, const std::string& fol
                                  const Breach& where) {
   std::string asset = "Assets.Project.Prefabs." + folder + "." + name + ".prefab";
   auto complain = [&](std::string message) { Report(where.table, where.row, where.field, asset + " " + message); };
-  std::string text = contentfiles::ReadText(contentfiles::FileOfAsset(content, asset));
+  std::string text = contentfiles::ReadText(FileOfAsset(content, asset));
   if (text.empty()) return complain("is not in the content");
   // Whatever the parse logs (an unknown component, a reference or asset not found) is a breach.
   std::shared_ptr<engine::Template> tpl;
