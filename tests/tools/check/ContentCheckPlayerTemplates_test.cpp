@@ -11,18 +11,14 @@
 #include "core/app/GameSetup.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
+#include "tests/tools/check/Breaches.h"
+#include "tests/tools/check/ContentJson.h"
 #include "tools/check/ContentCheck.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::string Describe(const std::vector<Breach>& breaches) {
-  std::string text;
-  for (const Breach& b : breaches) text += "\n  " + b.ToString();
-  return text;
-}
 
 // The templates' folders of the shipped content, copied into a temp folder to be spoiled.
 class ContentCopy {
@@ -48,12 +44,6 @@ class ContentCopy {
  private:
   engine::TempFolder folder_;
 };
-
-Json& Fields(Json& node, const std::string& type) {
-  for (Json& c : node["components"])
-    if (c["type"] == type) return c["fields"];
-  throw std::runtime_error("no component " + type);
-}
 
 class TemplateCheck : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include "core/data/GameJson.h"
 #include "support/EngineFixture.h"
 #include "tests/tools/check/Breaches.h"
+#include "tests/tools/check/ContentJson.h"
 #include "tools/check/ContentCheck.h"
 
 namespace {
@@ -48,11 +49,6 @@ void Remove(Json& scene, const std::string& parentPath, const std::string& name)
       return;
     }
   throw std::runtime_error("no node " + name + " below " + parentPath);
-}
-Json& Fields(Json& node, const std::string& type) {
-  for (Json& c : node["components"])
-    if (c["type"] == type) return c["fields"];
-  throw std::runtime_error("no component " + type);
 }
 
 // The shipped tables and the game's types, as the build checks the scenes.
