@@ -92,7 +92,7 @@ TEST_F(HudControls, TheReloadCountdownShowsOneDecimal) {
   EXPECT_EQ(text, "0.7");
 }
 
-TEST_F(HudControls, ACoverPressPlaysItsSoundEvenWhenRefusedAndOnlyAnAcceptedOneCounts) {
+TEST_F(HudControls, ACoverPressPlaysItsSoundEvenWhenRefusedAndOnlyAnAcceptedOneCountsAndClosesTheTips) {
   ASSERT_TRUE(BuildPlayer());  // still running to the first cover: refused
   int runs = AnalyzeBaseData::Instance().runTimes;
   hud->btn_ChangePosLeft->SetActive(true);
@@ -101,10 +101,13 @@ TEST_F(HudControls, ACoverPressPlaysItsSoundEvenWhenRefusedAndOnlyAnAcceptedOneC
   EXPECT_EQ(AnalyzeBaseData::Instance().runTimes, runs);
   ASSERT_TRUE(RunUntilState(PlayerState::HideIdle));
   AudioManager::Instance().StopAllSound();
+  ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_CHANGEHIDETIP", std::vector<engine::Value>{1, false});
+  ASSERT_TRUE(hud->obj_rightTip->activeSelf());
   Tap(hud->btn_ChangePosLeft->activeSelf() ? hud->btn_leftHide.get() : hud->btn_rightHide.get());
   EXPECT_TRUE(Playing("ui_button"));
   EXPECT_EQ(AnalyzeBaseData::Instance().runTimes, runs + 1);
   EXPECT_EQ(State(), PlayerState::ChangePosMove);
+  EXPECT_FALSE(hud->obj_rightTip->activeSelf());  // the accepted press closed the tips
 }
 
 TEST_F(HudControls, AnAcceptedGunChangePlaysItsSoundCountsAndMovesTheMarksAndAReloadCounts) {
