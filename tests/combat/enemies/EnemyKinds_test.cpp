@@ -36,7 +36,7 @@ int Active(const std::vector<engine::Ref<engine::Transform>>& pool) {
 class EnemyKinds : public ::testing::Test {
  protected:
   void Battle(const std::vector<std::pair<int, int>>& plan) {
-    std::vector<enemies::testing::PointSpec> points;
+    std::vector<enemies::testing::PointAt> points;
     for (int i = 0; i < 8; ++i) points.push_back(EnemyBattle::Cover(EnemyType::Bottom, {6.0f * i, 0, 10}));
     for (int i = 0; i < 4; ++i) points.push_back(EnemyBattle::Cover(EnemyType::Upper, {6.0f * i, 4, 20}));
     b.Area(points);
@@ -93,6 +93,33 @@ TEST_F(EnemyKinds, OnlyTheThirdBulletOfABurstCanCarryDamage) {
   EXPECT_FALSE(bullets[1]->HitCallBack);
   EXPECT_TRUE(bullets[2]->HitCallBack);
   EXPECT_EQ(bullets[2]->TargetHitPos, target);
+}
+
+TEST_F(EnemyKinds, EachBurstDrawsItsAimOffsetsFromAFreshListWithoutPuttingThemBack) {
+  Battle({{kRifleman, 100}});
+  EnemyEnity& enemy = *b.Enemy(0);
+  enemy.enemyData.CurEnemyConfig.HitRate = 0;  // no bullet aims exactly: each takes an offset
+  const engine::Vector3 target = enemy.transform()->position() + engine::Vector3(0, 1, -15);
+  int burstsWithASideOffset = 0;
+  for (int burst = 0; burst < 12; ++burst) {
+    enemy.Shoot(target, target);
+    b.game.Run(0.25f);
+    const auto& bullets = enemies.NpcBullets();
+    ASSERT_GE(bullets.size(), 3u);
+    // The three bullets of this burst are the active ones: the earlier bursts' went back to the pool.
+    std::vector<float> offsets;
+    for (const auto& item : bullets) {
+      if (item->gameObject()->activeInHierarchy())
+        offsets.push_back(item->GetComponent<NpcBullets01>()->TargetHitPos.x - target.x);
+    }
+    ASSERT_EQ(offsets.size(), 3u);
+    // In cover the list is 0, -1, 0, 1, 0: a burst never draws -1 or 1 twice.
+    EXPECT_LE(std::count_if(offsets.begin(), offsets.end(), [](float o) { return o < -0.5f; }), 1);
+    EXPECT_LE(std::count_if(offsets.begin(), offsets.end(), [](float o) { return o > 0.5f; }), 1);
+    burstsWithASideOffset += std::any_of(offsets.begin(), offsets.end(), [](float o) { return std::abs(o) > 0.5f; });
+    b.game.Run(2.5f);  // the bullets fly out and go back to the pool
+  }
+  EXPECT_GT(burstsWithASideOffset, 6) << "later bursts still draw from the whole list";
 }
 
 TEST_F(EnemyKinds, TheDeathOfARiflemanCancelsTheRestOfHisBurst) {
