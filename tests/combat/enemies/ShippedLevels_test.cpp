@@ -14,11 +14,13 @@
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/CameraManager.h"
 #include "combat_screens/continue/ContinueView.h"
+#include "combat_screens/guidance/GuidanceView.h"
 #include "combat_screens/hud/BattleView.h"
 #include "combat_screens/result/ResultView.h"
 #include "combat_screens/skill/SkillView.h"
 #include "core/app/GameGlobalData.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -28,15 +30,21 @@
 
 namespace {
 
+// A returning player past the tutorial (level 20 unlocked), unless a test starts as a new install.
 class ShippedLevel : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(game.StartUp()); }
+  void SetUp() override {
+    if (!IsNewInstall()) {
+      engine::KeyValueStore::Default().SetInt("GameLevelID", 20);
+      engine::KeyValueStore::Default().SetInt(GuidanceManager::kIsFinishGuidanceKey, 1);
+    }
+    ASSERT_TRUE(game.StartUp());
+  }
+  virtual bool IsNewInstall() const { return false; }
 
-  // "GAME_START" on `level` past the tutorial; true once the enemies are in and the player holds its first cover.
+  // "GAME_START" on `level`; true once the enemies are in and the player holds its first cover.
   bool StartBattle(int level) {
-    LevelManager::Instance().LV = 20;
     LevelManager::Instance().curSelectLv = level;
-    GuidanceManager::Instance().isFinishGuidance = true;
     probe = Probe({"LOAD_ENEMY_FINISH", "GAME_SUCCESS", "GAME_FAIL", "GAME_RESULT", "BATTLE_VIEW_ENEMYCOUNT",
                    "CONTINUE_VIEW_INIT", "BATLLEGOLD_UPDATE_ANIM"});
     ApplicationFacade::Instance().SendNotification("GAME_START");
@@ -193,8 +201,13 @@ INSTANTIATE_TEST_SUITE_P(Level21, ShippedLoss, ::testing::Bool(),
 // The first battle of a new install: level 1 at unlocked level 1, on the tutorial's own scene.
 class ShippedTutorial : public ShippedLevel {
  protected:
+  bool IsNewInstall() const override { return true; }
+
+  // Level 1 started from the menu, as the tutorial overlay's start button starts it; the overlay itself is
+  // not what these battles test, so it is put away.
   bool StartTutorial() {
-    LevelManager::Instance().LV = 1;
+    game.Run(0.5f);  // the menu raises the overlay 0.1 s after it opens
+    UIViewManager::Instance().HideView<GuidanceView>();
     LevelManager::Instance().curSelectLv = 1;
     probe = Probe({"LOAD_ENEMY_FINISH", "GAME_SUCCESS", "GAME_FAIL", "GAME_RESULT", "BATTLE_VIEW_ENEMYCOUNT",
                    "CONTINUE_VIEW_INIT"});
