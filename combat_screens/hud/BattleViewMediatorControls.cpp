@@ -141,7 +141,7 @@ void BattleViewMediator::ChangeHideTo(engine::Animator* pressed) {
   if (accepted) {
     ++AnalyzeBaseData::Instance().runTimes;
     PlayerBattleOptManager::Instance().AddTotalRunTimes();
-    // Waits on the screens' close of the cover tips (hide, then the cooldown).
+    CloseCoverTips();
   }
   SetAimEnable(false);
   if (accepted) Press(pressed);

@@ -49,6 +49,8 @@ class BossBattle : public ProjectileBattle {
                    "BATLLEGOLD_UPDATE_ANIM", "BATTLE_VIEW_HEADKILL", "BATTLE_VIEW_CHANGEHIDETIP", "GAME_SUCCESS",
                    "BATTLE_VIEW_TIPS", "BATTLE_VIEW_ENEMYCOUNT"});
     ASSERT_TRUE(ReachCover());
+    // The player's construction stops its chain there; the enemy side loads as the chain's next step.
+    ApplicationFacade::Instance().SendNotification("LOAD_ENEMY");
     ASSERT_TRUE(game.RunUntil([&] { return bossProbe->Count("LOAD_ENEMY_FINISH") == 1; })) << Errors();
     enemies.DestroyAll();
     AddEnemyPoints();

@@ -1,6 +1,6 @@
 #pragma once
 // The shipped player behind its first cover (PlayerBattle) with the enemy
-// side's shared templates loaded as "LOAD_ENEMY" loads them, on a level past
+// side's shared templates loaded by "LOAD_ENEMY", on a level past
 // the tutorial whose plan places nobody: the projectiles come from the enemy
 // manager's pools and fly at the real player.
 //
@@ -39,6 +39,8 @@ class ProjectileBattle : public PlayerBattle {
     row.MaxEnemyNum = 1;
     enemyProbe = Probe({"LOAD_ENEMY_FINISH", "BATTLE_VIEW_GRENADE_WARNING"});
     ASSERT_TRUE(ReachCover());
+    // The player's construction stops its chain there; the enemy side loads as the chain's next step.
+    ApplicationFacade::Instance().SendNotification("LOAD_ENEMY");
     ASSERT_TRUE(game.RunUntil([&] { return enemyProbe->Count("LOAD_ENEMY_FINISH") > 0; })) << Errors();
     ASSERT_TRUE(GameGlobalData::IsBattleRunning());
     hits = 0;

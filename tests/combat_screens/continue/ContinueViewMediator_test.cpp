@@ -88,7 +88,8 @@ TEST_F(PaidContinueFlow, ReopeningResetsTheCountdownToEightAndAFullBar) {
   game.Run(5.05f);
   Press(c.btn_giveUp);
   EXPECT_FALSE(Up());
-  GameGlobalData::ContinueCount = 0;
+  GameGlobalData::ContinueCount = 0;  // the next battle
+  GameGlobalData::GameState = "GAME_START";
   Open<ContinueView>("CONTINUE_VIEW_INIT", [] { Send("GAME_FAIL"); });
   EXPECT_EQ(c.txt_downTime->text(), "8");
   EXPECT_FLOAT_EQ(c.img_timeSlider->fillAmount(), 1);
