@@ -21,6 +21,7 @@ using screens::testing::ScreenFixture;
 // A first launch: the tutorial has not begun.
 class TutorialFlow : public screens::testing::ScreenFlow {
  protected:
+  TutorialFlow() { withTutorial = true; }
   // The overlay the main menu opens for the tutorial's step, once it is up.
   GuidanceViewComponent& Overlay() {
     EXPECT_TRUE(game.RunUntil([] {

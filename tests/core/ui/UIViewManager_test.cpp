@@ -165,7 +165,7 @@ const std::vector<Screen>& Registry() {
       Entry<ConvertCoinView>("CONVERTCOIN_VIEW_INIT"),
       Entry<ConvertStrengthView>("CONVERTSTRENGTH_VIEW_INIT"),
       Entry<GetDiamondsView>("GETDIAMONDS_VIEW_INIT"),
-      Entry<TryUseView>("TRYUSW_VIEW_INIT"),
+      Entry<TryUseView>("TRYUSW_VIEW_INIT", engine::Value(1)),  // the gun offered
       Entry<WeaponShopView>("WEAPONSHOP_VIEW_INIT"),
       Entry<PauseView>("PAUSE_VIEW_INIT"),
       Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", 10),  // the M4A1
