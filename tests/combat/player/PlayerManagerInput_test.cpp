@@ -8,6 +8,7 @@
 #include "combat_screens/skill/SkillView.h"
 #include "core/data/GunBaseConfigData.h"
 #include "engine/core/Time.h"
+#include "tests/combat/enemies/BossBattleFixture.h"
 #include "tests/combat/enemies/ProjectileBattleFixture.h"
 #include "tests/combat/player/PlayerBattleFixture.h"
 
@@ -341,6 +342,52 @@ TEST_F(PlayerShotAtAMissile, AMissileUnderTheCrosshairIsShotDownInTheAirAndHurts
   game.Run(1);
   EXPECT_EQ(hits, 0);
   EXPECT_TRUE(enemies.GetCanThrowBombing());
+}
+
+// The rifleman 25 m ahead of the boss battle, shot on one of his colliders as the crosshair's cast finds it.
+class PlayerShotAtAnEnemy : public combat::testing::BossBattle {
+ protected:
+  EnemyEnity& Rifleman() const { return *enemies.GetEnemyEnities().at(0); }
+  EnemyBody* Part(bool head) const {
+    for (EnemyBody* body : Rifleman().GetComponentsInChildren<EnemyBody>())
+      if (body->isHead == head && (head || body->bodyType == BodyType::Middle)) return body;
+    return nullptr;
+  }
+  // The aim resting on `collider`, then one shot resolved; the hit points it took off.
+  float ShootAt(const engine::Collider& collider) {
+    engine::Vector3 eye = CameraManager::Instance().MainCamera->transform()->position();
+    engine::Vector3 to = collider.bounds().center - eye;
+    engine::RaycastHit hit;
+    static const int kMask = engine::LayerMask::GetMask({"Enemy", "Defence"});
+    EXPECT_TRUE(engine::Physics::Raycast(collider.bounds().center - to.normalized(), to, hit, 2, kMask));
+    EXPECT_EQ(hit.collider(), &collider);
+    player.RayHitInfoEnity.RayInfo = hit;
+    player.RayHitInfoEnity.IsColider = true;
+    const float before = Rifleman().enemyData.CurHp;
+    player.Shoot();
+    return before - Rifleman().enemyData.CurHp;
+  }
+};
+
+TEST_F(PlayerShotAtAnEnemy, ABodyTakesTheGunsAttackAHeadTwiceAndAShieldOnlyAHole) {
+  Rifleman().enemyData.CurHp = Rifleman().enemyData.CurAllHp = 100000;
+  ASSERT_NE(Part(false), nullptr);
+  ASSERT_NE(Part(true), nullptr);
+  const float body = ShootAt(*Part(false)->GetComponent<engine::Collider>());
+  EXPECT_GT(body, 0);
+  EXPECT_FLOAT_EQ(ShootAt(*Part(true)->GetComponent<engine::Collider>()), 2 * body);
+  // A shield held up in front of him: metal, a hole on it, no damage.
+  engine::GameObject* shield = engine::GameObject::Create("Shield", Rifleman().transform());
+  shield->SetLayer(engine::LayerMask::NameToLayer("Defence"));
+  shield->transform()->SetPosition(Part(false)->GetComponent<engine::Collider>()->bounds().center +
+                                   (CameraManager::Instance().MainCamera->transform()->position() -
+                                    Rifleman().transform()->position()).normalized() * 0.6f);
+  auto* guard = shield->AddComponent<EnemyBody>();
+  guard->isDefence = true;
+  guard->ParentEnity = &Rifleman();
+  shield->AddComponent<engine::BoxCollider>()->SetSize({1, 1.2f, 0.1f});
+  EXPECT_FLOAT_EQ(ShootAt(*shield->GetComponent<engine::Collider>()), 0);
+  EXPECT_EQ(shield->transform()->children().size(), 1u) << "the hole";
 }
 
 }  // namespace
