@@ -165,7 +165,14 @@ TEST_F(PlayerDamage, WithoutAContinueTheDeadPlayerFallsAndTheBattleEndsInFail) {
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_FAIL") == 1; }, 60));
   EXPECT_EQ(State(), PlayerState::Dead);
   EXPECT_FALSE(hud->gameObject()->activeInHierarchy());
-  EXPECT_FLOAT_EQ(CameraManager::Instance().cameraComponent->y, 15);  // the view looks down on the body
+  // The view pulls back and looks down on the body, in the normal view without the hand.
+  CameraManager& camera = CameraManager::Instance();
+  EXPECT_FLOAT_EQ(camera.cameraComponent->y, 15);
+  EXPECT_EQ(camera.cameraComponent->offset1, camera.cameraComponent->deathOffset);
+  EXPECT_FLOAT_EQ(camera.MainCamera->fieldOfView, camera.cameraComponent->fovMax);
+  EXPECT_EQ(camera.MainCamera->cullingMask, camera.noramlLayerMask);
+  EXPECT_FALSE(camera.IsShootCamera);
+  EXPECT_FALSE(player.CurPlayerHand->gameObject()->activeSelf());
   game.Run(2.0f);
   EXPECT_EQ(probe->Count("GAME_RESULT"), 0);
   float battleFail = AudioManager::Instance().GetAudioClip("battle_fail")->length();
