@@ -193,11 +193,20 @@ TEST_F(PlayerDamage, AReviveRefillsTheSoldierPutsHimInCoverAndKeepsHitsOffForEig
   EXPECT_EQ(player.playerData.curBullet, player.playerData.GetDefultMainBullet());
   EXPECT_EQ(player.playerEnity->CrossFadeState, PlayerState::HideIdle);  // ducking
   EXPECT_EQ(probe->Count("BATTLE_VIEW_INVICIBLE"), 1);
-  game.Run(0.5f);
+  // The flash at once, the shield 0.4 s later for the rest of the eight seconds.
+  engine::GameObject* shield = player.playerEnity->particle_defence.get();
+  ASSERT_NE(shield, nullptr);
+  ASSERT_FALSE(player.playerEnity->particle_frash.empty());
+  EXPECT_TRUE(player.playerEnity->particle_frash.front()->isPlaying());
+  game.Run(0.3f);
+  EXPECT_FALSE(shield->activeSelf());
+  game.Run(0.2f);
+  EXPECT_TRUE(shield->activeSelf());
   EXPECT_EQ(probe->Count("GAME_FAIL"), 0);  // the lethal hit's pending one died with the old life
   Put(PlayerState::StandbyIdle);
   EXPECT_FALSE(Hit(10));
   game.Run(7.6f);
+  EXPECT_FALSE(shield->activeSelf());
   EXPECT_TRUE(Hit(10));
 }
 
