@@ -1,6 +1,8 @@
 // Battles on shipped levels, started by "GAME_START" and fought through the HUD's aiming pad.
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,9 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/CameraManager.h"
+#include "combat/scene/PointManager.h"
+#include "combat/scene/PointRendering.h"
+#include "combat/scene/UiPoint.h"
 #include "combat_screens/continue/ContinueView.h"
 #include "combat_screens/guidance/GuidanceView.h"
 #include "combat_screens/hud/BattleView.h"
@@ -18,8 +23,10 @@
 #include "combat_screens/skill/SkillView.h"
 #include "core/app/GameGlobalData.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "core/ui/UIViewManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "meta/levels/LevelManager.h"
 #include "support/GameFixture.h"
@@ -41,6 +48,57 @@ TEST_F(ShippedLevel, ALevelIsWonByShootingEveryPlannedEnemy) {
   EXPECT_EQ(probe->Count("BATLLEGOLD_UPDATE_ANIM"), planned) << "every kill drops its gold";
   EXPECT_EQ(GameGlobalData::GameState, "GAME_SUCCESS");
   EXPECT_TRUE(game.RunUntil([&] { return probe->Count("GAME_SUCCESS") > 0; }, 10 * 60));
+}
+
+// The living enemy that stands furthest off the screen's left or right edge, with its viewport x.
+std::pair<EnemyEnity*, float> FurthestOffScreen() {
+  engine::Camera* camera = CameraManager::Instance().MainCamera.get();
+  std::pair<EnemyEnity*, float> found{nullptr, 0.5f};
+  for (const auto& enemy : EnemyManager::Instance().GetEnemyEnities()) {
+    if (!enemy || enemy->IsDeath()) continue;
+    const float x = camera->WorldToViewportPoint(enemy->transform()->position()).x;
+    if (std::abs(x - 0.5f) > std::abs(found.second - 0.5f)) found = {enemy.get(), x};
+  }
+  return found;
+}
+
+TEST_F(ShippedLevel, AnEnemyTheAimTurnsAwayFromIsMarkedAtThatEdgeOfTheHudUntilItIsSeenAgain) {
+  ASSERT_TRUE(StartBattle(3));
+  SkillManager::Instance().IsInviable = true;
+  PointManager& markers = PointManager::Instance();
+  // The finger drags the aim as far left as the camera turns.
+  finger = Pad();
+  engine::Input::SimulatePointerDown(finger);
+  game.Frame();
+  for (int i = 0; i < 60; ++i) {
+    finger += engine::Vector2(-40, 0);
+    engine::Input::SimulatePointerMove(finger);
+    game.Frame();
+  }
+  game.Run(0.2f);
+  auto [enemy, x] = FurthestOffScreen();
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_GT(x, 1 + PointRendering::kMargin) << "the enemies on the right have left the screen";
+  ASSERT_TRUE(markers.noRenderingEnemy.contains(enemy->GetInstanceId()));
+  const UiPoint* marker = markers.noRenderingEnemy.at(enemy->GetInstanceId()).get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->gameObject()->activeInHierarchy());
+  EXPECT_EQ(marker->transform()->parent(), hud->tran_pointParent.get());
+  const auto* rect = marker->GetComponent<engine::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().x, UIViewManager::Instance().curDevWidth() * 0.5f - PointManager::kEdgeInset)
+      << "at the right edge";
+
+  // The aim swings back onto it: once in sight again its marker is free.
+  auto inSight = [&] {
+    const float seen = CameraManager::Instance().MainCamera->WorldToViewportPoint(enemy->transform()->position()).x;
+    return seen > 0.05f && seen < 0.95f;
+  };
+  for (int frame = 0; frame < 10 * 60 && !inSight(); ++frame) Steer(*enemy);
+  ASSERT_TRUE(inSight());
+  game.Frame();
+  EXPECT_FALSE(markers.noRenderingEnemy.contains(enemy->GetInstanceId()));
+  EXPECT_FALSE(marker->gameObject()->activeSelf());
 }
 
 // Whether the free continue has been spent, and whether the continue is offered at the player's death.
