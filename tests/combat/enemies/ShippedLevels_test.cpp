@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "combat/battle/GuidanceManager.h"
 #include "combat/battle/SkillManager.h"
 #include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyBossFly.h"
 #include "combat/enemies/EnemyEnity.h"
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/LevelEnemyConfigManager.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/CameraManager.h"
 #include "combat/scene/PointManager.h"
@@ -22,6 +25,7 @@
 #include "combat_screens/result/ResultView.h"
 #include "combat_screens/skill/SkillView.h"
 #include "core/app/GameGlobalData.h"
+#include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/render/Camera.h"
@@ -100,6 +104,51 @@ TEST_F(ShippedLevel, AnEnemyTheAimTurnsAwayFromIsMarkedAtThatEdgeOfTheHudUntilIt
   EXPECT_FALSE(markers.noRenderingEnemy.contains(enemy->GetInstanceId()));
   EXPECT_FALSE(marker->gameObject()->activeSelf());
 }
+
+// Every level of the table, its plan's enemies killed as soon as they are in, so only the spawning, the
+// alive cap, the count and the win are under test (the aimed fight and the result are above).
+class EveryLevel : public ShippedLevel, public ::testing::WithParamInterface<int> {
+ protected:
+  void KillWhatIsIn(const std::vector<engine::Ref<EnemyEnity>>& list, bool bosses) {
+    const std::vector<engine::Ref<EnemyEnity>> alive = list;  // a death changes the list
+    for (const auto& enemy : alive) {
+      if (!enemy || enemy->IsDeath() || !enemy->gameObject()->activeInHierarchy()) continue;
+      if (bosses && !static_cast<const EnemyBossFly&>(*enemy).bossCanHit) continue;
+      hit.RayInfo.point = enemy->transform()->position();
+      hit.RayInfo.normal = engine::Vector3::up;
+      enemy->Hurt(enemy->enemyData.CurAllHp + 1, false, hit, BodyType::Middle);
+    }
+  }
+  RayHitInfo hit;
+};
+
+TEST_P(EveryLevel, ItsPlanSpawnsUpToTheAliveCapAndItsLastDeathWinsIt) {
+  ASSERT_TRUE(StartBattle(GetParam()));
+  const int planned = enemies.GetWaveCount();
+  ASSERT_GT(planned, 0);
+  ASSERT_FALSE(enemies.GetEnemyEnities().empty()) << "the opening enemies stand in cover";
+  const int cap = LevelConfigManager::Instance().GetLvEnemyConfig().MaxEnemyNum;
+  const bool bossLevel = LevelConfigManager::Instance().IsBossLevel() && LevelEnemyConfigManager::Instance().bossHp != 0;
+  SkillManager::Instance().IsInviable = true;
+  enemies.SetPlayerShoot();
+  bool bossCame = false;
+  for (int frame = 0; frame < 300 * 60 && GameGlobalData::GameState != "GAME_SUCCESS"; ++frame) {
+    ASSERT_LE(static_cast<int>(enemies.GetEnemyEnities().size()), cap);
+    KillWhatIsIn(enemies.GetEnemyEnities(), false);
+    bossCame = bossCame || !enemies.GetBossEnitys().empty();
+    KillWhatIsIn(enemies.GetBossEnitys(), true);
+    game.Frame();
+  }
+  EXPECT_EQ(GameGlobalData::GameState, "GAME_SUCCESS");
+  EXPECT_EQ(enemies.curKillCount, planned);
+  EXPECT_EQ(bossCame, bossLevel);
+  for (const engine::LogEntry& entry : game.log.Entries()) {
+    EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryLevel, ::testing::Range(1, 61),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 // Whether the free continue has been spent, and whether the continue is offered at the player's death.
 class ShippedLoss : public ShippedLevel, public ::testing::WithParamInterface<bool> {};
