@@ -113,7 +113,8 @@ class EveryLevel : public ShippedLevel, public ::testing::WithParamInterface<int
     const std::vector<engine::Ref<EnemyEnity>> alive = list;  // a death changes the list
     for (const auto& enemy : alive) {
       if (!enemy || enemy->IsDeath() || !enemy->gameObject()->activeInHierarchy()) continue;
-      if (bosses && !static_cast<const EnemyBossFly&>(*enemy).bossCanHit) continue;
+      const auto* boss = dynamic_cast<const EnemyBossFly*>(enemy.get());
+      if (bosses && (!boss || !boss->bossCanHit)) continue;  // before its bar is up a hit does nothing
       hit.RayInfo.point = enemy->transform()->position();
       hit.RayInfo.normal = engine::Vector3::up;
       enemy->Hurt(enemy->enemyData.CurAllHp + 1, false, hit, BodyType::Middle);
