@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/player/PlayerManager.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/LanguageConfig.h"
 #include "core/ui/Widgets.h"
@@ -38,6 +39,24 @@ TEST(WeaponUnlocked, ALevelRewardGunIsAnnouncedByNameWithItsModelOnTheStage) {
   EXPECT_FALSE(ScreenFixture::ViewOf<WeaponUnlockView>()->IsShow);
   EXPECT_FALSE(shop.meshRotate->isPause);      // the turntables turn again
   EXPECT_TRUE(shop.gunDic[10]->activeSelf());  // the model stays until another screen shows a gun
+}
+
+// Levels 2 and 15 passed while away: both guns are given and equipped, and the first alone is announced.
+TEST(WeaponUnlocked, TwoLevelRewardGunsGivenAtOnceAreBothEquippedAndTheFirstIsAnnounced) {
+  MenuFlow flow;
+  flow.Launch([] { MenuFlow::ReachLevel(16); });
+  auto probe = flow.Probe({"WEAPONUNLOCK_VIEW_INIT"});
+  ApplicationFacade::Instance().SendNotification("GAME_MAIN");
+  flow.game.Run(1);
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  EXPECT_TRUE(shop.IsUnlock(10));  // the M4A1, a rifle
+  EXPECT_TRUE(shop.IsUnlock(11));  // the AWM, a sniper rifle
+  const PlayerData& player = PlayerManager::Instance().playerData;
+  EXPECT_EQ(player._curMainGunId, 10);
+  EXPECT_EQ(player._curSecondGunId, 11);
+  ASSERT_EQ(probe->Count("WEAPONUNLOCK_VIEW_INIT"), 1);  // the screen already shows for the second
+  EXPECT_EQ(probe->last["WEAPONUNLOCK_VIEW_INIT"]->Body().AsInt(), 10);
+  EXPECT_EQ(ScreenFixture::ViewOf<WeaponUnlockView>()->component->txt_name->text(), "M4A1");
 }
 
 // From the menu's weapons button: the bought gun is announced over the shop, which shows it equipped after.
