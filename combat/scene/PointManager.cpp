@@ -4,7 +4,12 @@
 #include "engine/core/Debug.h"
 
 void PointManager::SetEnemyFllow(engine::GameObject* markerTemplate) {
+  if (rendererComponent && rendererComponent.get() != markerTemplate) {
+    engine::Object::Destroy(rendererComponent.get());
+  }
   rendererComponent = markerTemplate;
+  if (_markersMade || !markerTemplate) return;
+  _markersMade = true;
   for (int i = 0; i < InitCount; ++i) {
     if (UiPoint* marker = GetTran()) _flyCoinQueue.emplace_back(marker);
   }
@@ -54,4 +59,6 @@ void PointManager::Recycle(const std::string& enemyId) {
 void PointManager::ResetAll() {
   for (const auto& [enemyId, marker] : noRenderingEnemy) Free(marker.get());
   noRenderingEnemy.clear();
+  if (rendererComponent) engine::Object::Destroy(rendererComponent.get());
+  rendererComponent = nullptr;
 }

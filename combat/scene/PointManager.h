@@ -1,7 +1,11 @@
 #pragma once
-// The pool of off-screen enemy markers on the HUD's marker layer (`parent`,
-// written by the battle HUD). Markers are made once per run and never
-// destroyed; a battle's teardown hands them all back.
+// The off-screen enemy markers on the HUD's marker layer (`parent`, written
+// by the battle HUD): a pool of them, one per enemy that is off screen.
+//
+// Markers are made once per run, six when the first template arrives and more
+// on demand, and are never destroyed; a battle's teardown hands them all back
+// and destroys the battle's copy of the template, which every loading hands
+// over afresh.
 
 #include <deque>
 #include <map>
@@ -16,12 +20,12 @@ class PointManager : public Singleton<PointManager> {
  public:
   static constexpr int InitCount = 6;
 
-  // Keeps the template and makes the first markers, hidden, under `parent`.
+  // Takes over the battle's template; the first one of the run also makes the first markers.
   void SetEnemyFllow(engine::GameObject* markerTemplate);
   // Gives the enemy a marker (hidden until the next placement).
   void Show(const std::string& enemyId);
   void Recycle(const std::string& enemyId);
-  // Every marker hidden and free again.
+  // Every marker hidden and free again; the template copy destroyed.
   void ResetAll();
 
   engine::Ref<engine::Transform> parent;
@@ -36,4 +40,5 @@ class PointManager : public Singleton<PointManager> {
   void Free(UiPoint* marker);
 
   engine::Ref<engine::GameObject> rendererComponent;
+  bool _markersMade = false;
 };

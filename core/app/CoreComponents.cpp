@@ -6,6 +6,7 @@
 #include "core/ui/TipViewComponent.h"
 #include "core/ui/UIButtonWithMultiple.h"
 #include "core/ui/UIEventHandlerWithMultiple.h"
+#include "core/ui/WidgetComponents.h"
 #include "engine/core/Registry.h"
 
 void RegisterCoreComponents() {
@@ -16,4 +17,5 @@ void RegisterCoreComponents() {
   ComponentRegistry::Register<UIButtonWithMultiple>("UIButtonWithMultiple");
   ComponentRegistry::Register<ButtonWarp>("ButtonWarp");
   ComponentRegistry::Register<TipViewComponent>("TipViewComponent");
+  RegisterWidgetComponents();
 }

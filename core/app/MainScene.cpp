@@ -15,7 +15,11 @@ engine::GameObject* MainScene::BuildObjects() {
   uiCamera->orthographic = true;
   engine::GameObject* canvas = engine::GameObject::Create("MainCanvas", rig->transform());
   canvas->AddComponent<engine::RectTransform>();
-  canvas->AddComponent<engine::Canvas>();
+  // The screens sit in front of the interface camera, so a widget's world point is where that
+  // camera sees it: the canvas is 10.8 world units wide (the camera's view), whatever the screen.
+  auto* main = canvas->AddComponent<engine::Canvas>();
+  main->renderMode = engine::RenderMode::ScreenSpaceCamera;
+  main->worldCamera = uiCamera;
   canvas->AddComponent<engine::CanvasScaler>();
   return gameManager;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/StackList.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -285,7 +286,10 @@ void Engine::RunDeactivation(GameObject* root) {
     if (auto* b = c->AsBehaviour()) coroutines_.StopAll(b);
     if (!c->destroyed_) RunDisable(c.get());
   }
-  for (Transform* child : std::vector<Transform*>(root->transform_->children())) {
+  // Hooks may reparent children: walk a copy.
+  StackList<Transform*, 16> children;
+  for (Transform* child : root->transform_->children()) children.push_back(child);
+  for (Transform* child : children) {
     if (child->gameObject()->activeSelf_) RunDeactivation(child->gameObject());
   }
 }

@@ -18,11 +18,16 @@ void Canvas::Awake() {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+Canvas* Canvas::EnabledOn(const GameObject& go) {
+  for (const auto& component : go.components()) {
+    if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->isActiveAndEnabled()) return c;
+  }
+  return nullptr;
+}
+
 Canvas* Canvas::parentCanvas() const {
   for (Transform* t = transform()->parent(); t; t = t->parent()) {
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-      if (c->isActiveAndEnabled()) return c;
-    }
+    if (Canvas* c = EnabledOn(*t->gameObject())) return c;
   }
   return nullptr;
 }

@@ -49,6 +49,9 @@ class Canvas : public Behaviour, public CanvasHierarchyListener {
   // Enabled graphics this canvas draws and raycasts, in no particular order.
   const std::vector<Graphic*>& graphics() const { return graphics_; }
 
+  // The first enabled canvas on `go`, or null.
+  static Canvas* EnabledOn(const GameObject& go);
+
   // Screen fit of root canvases, layout, then dirty meshes and materials of
   // every enabled canvas. The canvas update runs it each frame before drawing.
   static void ForceUpdateCanvases();

@@ -10,8 +10,9 @@ template <class F>
 void ForEachGroup(const Transform* t, F&& visit) {
   for (; t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (const auto& c : t->gameObject()->components()) {
+      auto* g = dynamic_cast<CanvasGroup*>(c.get());
+      if (!g || !g->enabled()) continue;
       visit(*g);
       stop = stop || g->ignoreParentGroups;
     }

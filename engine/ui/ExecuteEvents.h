@@ -2,10 +2,9 @@
 // Delivery of one pointer event to the components of an object. A handler
 // that throws is logged with its object's name and does not stop delivery.
 
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StackList.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -47,8 +46,8 @@ bool ExecuteEvents::Execute(GameObject* go, PointerEventData& data, void (Handle
                             const char* hookName) {
   if (!go) return false;
   bool handled = false;
-  // A handler may add components to the object; walk a snapshot.
-  std::vector<Component*> components;
+  // A handler may add components to the object; walk a copy.
+  StackList<Component*, 16> components;
   for (const auto& c : go->components()) components.push_back(c.get());
   for (Component* c : components) {
     auto* handler = dynamic_cast<Handler*>(c);

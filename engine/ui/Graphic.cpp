@@ -43,11 +43,9 @@ void Graphic::SetMaterial(std::shared_ptr<Material> m) {
 
 std::shared_ptr<Material> Graphic::materialForRendering() {
   std::shared_ptr<Material> current = material();
-  std::vector<MaterialModifier*> modifiers;
   for (const auto& c : gameObject()->components()) {
-    if (auto* m = dynamic_cast<MaterialModifier*>(c.get())) modifiers.push_back(m);
+    if (auto* m = dynamic_cast<MaterialModifier*>(c.get())) current = m->GetModifiedMaterial(current);
   }
-  for (MaterialModifier* m : modifiers) current = m->GetModifiedMaterial(current);
   return current;
 }
 
@@ -63,9 +61,7 @@ RectTransform* Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const {
   if (canvas_) return canvas_;
   for (Transform* t = transform(); t; t = t->parent()) {
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-      if (c->isActiveAndEnabled()) return c;
-    }
+    if (Canvas* c = Canvas::EnabledOn(*t->gameObject())) return c;
   }
   return nullptr;
 }
@@ -83,11 +79,9 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 void Graphic::Rebuild() {
   vh_.Clear();
   OnPopulateMesh(vh_);
-  std::vector<BaseMeshEffect*> effects;
   for (const auto& c : gameObject()->components()) {
-    if (auto* e = dynamic_cast<BaseMeshEffect*>(c.get()); e && e->isActiveAndEnabled()) effects.push_back(e);
+    if (auto* e = dynamic_cast<BaseMeshEffect*>(c.get()); e && e->isActiveAndEnabled()) e->ModifyMesh(vh_);
   }
-  for (BaseMeshEffect* e : effects) e->ModifyMesh(vh_);
   mesh_ = vh_.mesh();
   verticesDirty_ = false;
   RectTransform* rt = rectTransform();

@@ -11,8 +11,8 @@ int MaskUtilities::GetStencilDepth(const Transform* t, const Transform* stopAfte
   int depth = 0;
   if (!t || t == stopAfter) return 0;
   for (const Transform* up = t->parent(); up; up = up->parent()) {
-    for (Mask* mask : up->gameObject()->GetComponents<Mask>()) {
-      if (mask->MaskEnabled()) {
+    for (const auto& c : up->gameObject()->components()) {
+      if (auto* mask = dynamic_cast<Mask*>(c.get()); mask && mask->MaskEnabled()) {
         ++depth;
         break;
       }
@@ -25,8 +25,9 @@ int MaskUtilities::GetStencilDepth(const Transform* t, const Transform* stopAfte
 Transform* MaskUtilities::FindRootSortOverrideCanvas(const Transform* t) {
   Canvas* found = nullptr;
   for (; t; t = t->parent()) {
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-      if (!c->isActiveAndEnabled()) continue;
+    for (const auto& component : t->gameObject()->components()) {
+      auto* c = dynamic_cast<Canvas*>(component.get());
+      if (!c || !c->isActiveAndEnabled()) continue;
       found = c;
       if (c->overrideSorting) return c->transform();
     }

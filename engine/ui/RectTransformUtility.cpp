@@ -36,9 +36,7 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vec
 
 Camera* RectTransformUtility::EventCamera(const Transform& t) {
   for (const Transform* up = &t; up; up = up->parent()) {
-    for (Canvas* c : up->gameObject()->GetComponents<Canvas>()) {
-      if (c->isActiveAndEnabled()) return c->eventCamera();
-    }
+    if (Canvas* c = Canvas::EnabledOn(*up->gameObject())) return c->eventCamera();
   }
   return nullptr;
 }

@@ -47,13 +47,12 @@ float Text::preferredHeight() const { return static_cast<float>(Layout(WrapWidth
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
   vh.Clear();
-  TextGenerator generator;
-  generator.Populate(text_, GetGenerationSettings(GetPixelAdjustedRect().size()));
+  generator_.Populate(text_, GetGenerationSettings(GetPixelAdjustedRect().size()));
   Font& font = Font::Default();
   std::string_view text = text_;
   std::size_t at = 0;
   glyphCodes_.clear();
-  for (const UICharInfo& c : generator.characters()) {
+  for (const UICharInfo& c : generator_.characters()) {
     const char32_t code = NextCodePoint(text, at);
     const GlyphMetrics& g = font.Glyph(code, fontSize_);
     if (!c.visible || g.width <= 0 || g.height <= 0) continue;

@@ -55,6 +55,7 @@ class Text : public MaskableGraphic, public LayoutInput {
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
   std::vector<char32_t> glyphCodes_;
+  TextGenerator generator_;  // kept between rebuilds to save allocations
 };
 
 }  // namespace engine

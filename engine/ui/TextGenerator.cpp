@@ -48,7 +48,13 @@ void BreakParagraph(std::string_view text, std::size_t begin, std::size_t end, f
 
 std::vector<TextLine> TextGenerator::BreakLines(std::string_view text, int fontSize, float maxWidth) {
   std::vector<TextLine> lines;
-  if (text.empty()) return lines;
+  BreakLines(text, fontSize, maxWidth, lines);
+  return lines;
+}
+
+void TextGenerator::BreakLines(std::string_view text, int fontSize, float maxWidth, std::vector<TextLine>& lines) {
+  lines.clear();
+  if (text.empty()) return;
   std::size_t begin = 0;
   while (true) {
     std::size_t end = text.find('\n', begin);
@@ -57,7 +63,6 @@ std::vector<TextLine> TextGenerator::BreakLines(std::string_view text, int fontS
     if (end == text.size()) break;
     begin = end + 1;
   }
-  return lines;
 }
 
 float TextGenerator::LineHeight(const TextGenerationSettings& settings) {
@@ -66,7 +71,8 @@ float TextGenerator::LineHeight(const TextGenerationSettings& settings) {
 
 float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
   float widest = 0;
-  for (const TextLine& line : BreakLines(text, settings.fontSize, Mathf::Infinity)) widest = std::max(widest, line.width);
+  for (const TextLine& line : BreakLines(text, settings.fontSize, Mathf::Infinity))
+    widest = std::max(widest, line.width);
   return widest * settings.scaleFactor;
 }
 
@@ -75,7 +81,8 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
   const Vector2 size = settings.generationExtents;
   const Rect r(-settings.pivot.x * size.x, -settings.pivot.y * size.y, size.x, size.y);
   const float wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : Mathf::Infinity;
-  std::vector<TextLine> all = BreakLines(text, settings.fontSize, wrap);
+  std::vector<TextLine>& all = allLines_;
+  BreakLines(text, settings.fontSize, wrap, all);
   const float step = LineHeight(settings);
   std::size_t shown = all.size();
   if (settings.verticalOverflow == VerticalWrapMode::Truncate && step > 0) {

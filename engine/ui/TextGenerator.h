@@ -67,10 +67,13 @@ class TextGenerator {
   static float LineHeight(const TextGenerationSettings& settings);
   // The lines `text` breaks into within `maxWidth`.
   static std::vector<TextLine> BreakLines(std::string_view text, int fontSize, float maxWidth);
+  // The same into `lines`, reusing its room.
+  static void BreakLines(std::string_view text, int fontSize, float maxWidth, std::vector<TextLine>& lines);
 
  private:
   std::vector<UICharInfo> characters_;
   std::vector<TextLine> lines_;
+  std::vector<TextLine> allLines_;  // before truncation; kept to save allocations
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "meta/menu/MainViewMediator.h"
 
+#include "combat_screens/rewards/RewardLedger.h"
 #include "core/framework/EconomyUtils.h"
 #include "core/ui/TipView.h"
 #include "core/ui/UIViewManager.h"
@@ -89,8 +90,9 @@ void MainViewMediator::Init() {
 }
 
 void MainViewMediator::Refresh() {
-  component().txt_coin->SetText(EconomyUtils::BigNumberToString(GameGlobalData::gold));
-  component().txt_diamond->SetText(EconomyUtils::BigNumberToString(GameGlobalData::diamond));
+  // Rewards still flying in are held back until they land.
+  component().txt_coin->SetText(EconomyUtils::BigNumberToString(RewardLedger::Instance().ShownGold()));
+  component().txt_diamond->SetText(EconomyUtils::BigNumberToString(RewardLedger::Instance().ShownDiamond()));
 }
 
 void MainViewMediator::AirDropFly() {

@@ -13,6 +13,7 @@ constexpr std::array kKinds = {
     ContentKind{".mat", "material", true},    ContentKind{".json", "text", false},
     ContentKind{".txt", "text", false},       ContentKind{".png", "sprite", false},
     ContentKind{".mp3", "clip", false},       ContentKind{".wav", "clip", false},
+    ContentKind{".controller", "controller", false},
 };
 
 }  // namespace

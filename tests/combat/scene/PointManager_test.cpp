@@ -41,4 +41,30 @@ TEST(PointManager, ASeventhMarkerIsMadeOnDemandAndTheTeardownFreesThemAll) {
   }
 }
 
+// As every battle's loading hands it a fresh inactive copy of the marker template.
+engine::GameObject* MarkerTemplateCopy() {
+  engine::GameObject* copy = engine::GameObject::Create("point");
+  copy->AddComponent<UiPoint>();
+  copy->SetActive(false);
+  return copy;
+}
+
+TEST(PointManager, MarkersAreMadeOncePerRunAndEachBattlesTemplateCopyGoesAtItsTeardown) {
+  engine::testing::EngineFixture e;
+  RegisterCombatComponents();
+  PointManager& points = PointManager::Instance();
+  points.parent = engine::GameObject::Create("MarkerLayer")->transform();
+  for (int battle = 0; battle < 3; ++battle) {
+    engine::Ref<engine::GameObject> copy = MarkerTemplateCopy();
+    points.SetEnemyFllow(copy.get());
+    points.Show("enemy");
+    points.ResetAll();
+    e.Frame();
+    EXPECT_EQ(copy, nullptr) << "battle " << battle;
+  }
+  EXPECT_EQ(points._flyCoinQueue.size(), 6u);
+  EXPECT_EQ(points.parent->childCount(), 6);
+  EXPECT_EQ(e.log.Count(engine::LogLevel::Error), 0);
+}
+
 }  // namespace

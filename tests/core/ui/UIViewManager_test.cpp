@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/LevelEnemyConfigManager.h"
 #include "combat_screens/continue/ContinueView.h"
 #include "combat_screens/guidance/GuidanceView.h"
 #include "combat_screens/hud/BattleView.h"
@@ -13,6 +14,7 @@
 #include "combat_screens/result/ResultView.h"
 #include "combat_screens/skill/SkillView.h"
 #include "combat_screens/tryuse/TryUseView.h"
+#include "core/data/GameJson.h"
 #include "core/ui/TipView.h"
 #include "engine/core/Time.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -24,6 +26,7 @@
 #include "meta/exchange/ConvertStrengthView.h"
 #include "meta/freediamonds/GetDiamondsView.h"
 #include "meta/goldpool/OnlineRevenueView.h"
+#include "meta/levels/LevelManager.h"
 #include "meta/levels/SelectLevelView.h"
 #include "meta/menu/MainView.h"
 #include "meta/missions/DailyMissionView.h"
@@ -36,6 +39,7 @@
 #include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
+#include "services/AdManager.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -186,6 +190,13 @@ class EveryScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachTime) {
   ScreenFixture s;
+  MerrowGames::AdManager::Instance().isTest = true;  // some screens put up a native ad; no ad backend here
+  // A level with its gold and its enemies, for the result screen's table.
+  GameJson::LvRewardConfigJson = {LvRewardStruct{}};
+  GameJson::LvRewardConfigJson[0].ID = 1;
+  GameJson::LvRewardConfigJson[0].FirstWinGold = 100;
+  LevelEnemyConfigManager::Instance().enemyList.assign(4, LevelEnemyInfo(1, 1, 1, 1, 1));
+  LevelManager::Instance().curSelectLv = 1;
   const Screen& screen = Registry()[GetParam()];
   auto probe = s.Probe({screen.notification.empty() ? std::string("NO_NOTIFICATION") : screen.notification});
   auto delivered = [&] { return screen.notification.empty() ? 1 : probe->Count(screen.notification); };

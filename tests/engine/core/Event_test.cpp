@@ -45,5 +45,21 @@ TEST(Event, RemovedAndClearedCallbacksAreNotCalledLaterInTheSameInvoke) {
   EXPECT_TRUE(event.empty());
 }
 
+TEST(Event, ACallbackAddedWhileInvokingRunsFromTheNextInvoke) {
+  Event<> event;
+  std::vector<std::string> calls;
+  bool added = false;
+  event.Add([&] {
+    calls.push_back("first");
+    if (!added) {
+      added = true;
+      event.Add([&] { calls.push_back("added"); });
+    }
+  });
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
+}
+
 }  // namespace
 }  // namespace engine
