@@ -21,3 +21,11 @@ inline std::string FillFirst(std::string format, std::string_view value) {
 
 bool IsFormatPattern(std::string_view pattern, int argumentCount);
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// The menu's name for FormatText.
+class TextFormat {
+ public:
+  static std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {
+    return FormatText(format, values);
+  }
+};

@@ -17,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/player/PlayerManager.h"
 #include "core/app/GameSetup.h"
 #include "core/app/MainScene.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/data/GameJson.h"
+#include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/mvc/Mediator.h"
 #include "core/ui/UIViewManager.h"
@@ -28,6 +31,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/weaponshop/WeaponShopManager.h"
+#include "services/AdManager.h"
 #include "support/EngineFixture.h"
 
 namespace screens::testing {
@@ -80,6 +85,22 @@ class ScreenFixture : public engine::testing::EngineFixture {
   template <class T>
   static T* ViewOf() {
     return static_cast<T*>(ViewOf(T::MediatorType::NAME));
+  }
+
+  // What the screens read, as start-up makes it: the shipped configuration tables, the level rules,
+  // the player's guns and the weapon shop (locks, icons and preview stage); ads answer in test mode.
+  // Keep a StoreFixture alive: the guns and locks are read from the store.
+  void LoadShippedData() {
+    bool loaded = false;
+    GameJson::Instance().Init([&] { loaded = true; }, gameManager);
+    EXPECT_TRUE(RunUntil([&] { return loaded; })) << "the tables never arrived";
+    LevelConfigManager::Instance().Init();
+    PlayerManager::Instance().playerData.InitData();
+    WeaponShopManager& weapons = WeaponShopManager::Instance();
+    weapons.Init();
+    EXPECT_TRUE(RunUntil([&] { return weapons.spriteResComponent && weapons.obsParent; }))
+        << "the weapon icons or the preview stage never arrived";
+    MerrowGames::AdManager::Instance().isTest = true;
   }
 
   std::shared_ptr<ProbeMediator> Probe(std::vector<std::string> names) {

@@ -41,6 +41,7 @@
 #include "meta/weaponshop/WeaponUnlockView.h"
 #include "services/AdManager.h"
 #include "support/ScreenFixture.h"
+#include "tests/core/StoreFixture.h"
 
 namespace {
 
@@ -135,16 +136,16 @@ struct Screen {
 };
 
 template <class T>
-Screen Entry(std::string notification = {}) {
+Screen Entry(std::string notification = {}, engine::Value body = {}) {
   return {T::NAME,
           notification,
           T::MediatorType::NAME,
           T::LAYER,
-          [notification] {
+          [notification, body] {
             if (notification.empty()) {
               Views().ShowView<T>();
             } else {
-              Views().ShowView<T>(notification);
+              Views().ShowView<T>(notification, body);
             }
           },
           [] { Views().HideView<T>(); }};
@@ -159,7 +160,7 @@ const std::vector<Screen>& Registry() {
       Entry<SettingView>("SETTING_VIEW_INIT"),
       Entry<ContinueView>("CONTINUE_VIEW_INIT"),
       Entry<ResultView>("RESULT_VIEW_INIT"),
-      Entry<SelectLevelView>("SELECT_VIEW_INIT"),
+      Entry<SelectLevelView>("SELECT_VIEW_INIT", 1),  // chapter 1
       Entry<AirDropView>("AIRDROP_VIEW_INIT"),
       Entry<OnlineRevenueView>("ONLINE_VIEW_INIT"),
       Entry<ConvertCoinView>("CONVERTCOIN_VIEW_INIT"),
@@ -168,7 +169,7 @@ const std::vector<Screen>& Registry() {
       Entry<TryUseView>("TRYUSW_VIEW_INIT"),
       Entry<WeaponShopView>("WEAPONSHOP_VIEW_INIT"),
       Entry<PauseView>("PAUSE_VIEW_INIT"),
-      Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT"),
+      Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", 10),  // the M4A1
       Entry<DailyMissionView>("DAILYMISSION_VIEW_INIT"),
       Entry<PiggyBankView>("PIGGYBANK_VIEW_INIT"),
       Entry<GradeView>("GRADE_VIEW_INIT"),
@@ -189,12 +190,10 @@ const std::vector<Screen>& Registry() {
 class EveryScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachTime) {
+  StoreFixture store;
   ScreenFixture s;
-  MerrowGames::AdManager::Instance().isTest = true;  // some screens put up a native ad; no ad backend here
-  // A level with its gold and its enemies, for the result screen's table.
-  GameJson::LvRewardConfigJson = {LvRewardStruct{}};
-  GameJson::LvRewardConfigJson[0].ID = 1;
-  GameJson::LvRewardConfigJson[0].FirstWinGold = 100;
+  s.LoadShippedData();  // the screens draw what the tables and managers hold
+  // A level with its enemies, for the result screen's table.
   LevelEnemyConfigManager::Instance().enemyList.assign(4, LevelEnemyInfo(1, 1, 1, 1, 1));
   LevelManager::Instance().curSelectLv = 1;
   const Screen& screen = Registry()[GetParam()];
