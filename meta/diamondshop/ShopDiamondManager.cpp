@@ -48,7 +48,15 @@ void ShopDiamondManager::InitDB() {
   if (gold) {
     for (const std::vector<int>& info : *gold) rewardGoldIndex.emplace_back(info[0], info[1], info[2]);
   }
-  if (rewardGoldIndex.empty()) CleanGoldRewardList();
+  // The screen reads bonus i at position i, so the list must hold bonuses 1 to 3 in order.
+  bool whole = rewardGoldIndex.size() == GoldRewardTimes.size();
+  for (std::size_t i = 0; whole && i < rewardGoldIndex.size(); ++i)
+    whole = rewardGoldIndex[i].GetRewardId() == static_cast<int>(i) + 1;
+  if (!rewardGoldIndex.empty() && !whole) {
+    engine::Debug::LogWarning(std::string("Stored ") + kGoldKey + " does not hold gold bonuses 1 to " +
+                              std::to_string(GoldRewardTimes.size()) + " in order; the bonuses start again");
+  }
+  if (!whole) CleanGoldRewardList();
   _loaded = true;
 }
 

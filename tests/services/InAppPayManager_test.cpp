@@ -171,9 +171,9 @@ TEST_F(InAppPayManagerTest, APaymentSendsTheRowsProductAndAnswersItsResult) {
   SDKBridge::InitBridge(nullptr);
   Pay().Init();
   const struct {
-    engine::NativeAnswer answer;
+    engine::PayAnswer answer;
     bool success;
-  } cases[] = {{engine::NativeAnswer::Succeed, true}, {engine::NativeAnswer::Fail, false}};
+  } cases[] = {{engine::PayAnswer::Succeed, true}, {engine::PayAnswer::Fail, false}};
   for (const auto& c : cases) {
     native.settings().pay = c.answer;
     std::vector<bool> answers;

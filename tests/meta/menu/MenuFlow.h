@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "meta/levels/MapNodeItem.h"
 #include "meta/menu/MainView.h"
 #include "support/GameFixture.h"
@@ -61,8 +62,11 @@ class MenuFlow {
   // A finger's press and release on the middle of a widget, as the screen's pointer sees it.
   static void Tap(const engine::Component& widget) {
     engine::Canvas::ForceUpdateCanvases();
-    auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
-    const engine::Vector2 centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    const auto& rect = *static_cast<const engine::RectTransform*>(widget.transform());
+    auto corners = rect.GetWorldCorners();
+    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector2 centre =
+        engine::RectTransformUtility::WorldToScreenPoint(engine::RectTransformUtility::EventCamera(rect), middle);
     engine::EventSystem::current()->ProcessDown(centre);
     engine::EventSystem::current()->ProcessUp(centre);
   }
