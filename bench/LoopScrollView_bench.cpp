@@ -6,12 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "core/ui/LoopScrollView.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -24,21 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocator; g++ mistakes the free() of
-// memory our own operator new took from malloc for a mismatched pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -116,9 +99,9 @@ void BM_LoopScrollViewDragFrame(benchmark::State& state) {
   long allocations = 0;
   const long fillsBefore = fills;
   for (auto _ : state) {
-    const long before = g_allocations;
+    const long before = AllocationCounter::count;
     frame();
-    allocations += g_allocations - before;
+    allocations += AllocationCounter::count - before;
   }
   state.counters["cells"] = static_cast<double>(scroll->content->childCount());
   state.counters["fills_per_frame"] =

@@ -3,31 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocator; g++ mistakes the free() of
-// memory our own operator new took from malloc for a mismatched pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -67,9 +50,9 @@ void BM_TweensAdvanceOneFrame(benchmark::State& state) {
   tweens.Update();  // every tween takes its start value
   long allocations = 0;
   for (auto _ : state) {
-    const long before = g_allocations;
+    const long before = AllocationCounter::count;
     tweens.Update();
-    allocations += g_allocations - before;
+    allocations += AllocationCounter::count - before;
   }
   state.counters["tweens"] = Tweens::ActiveCount();
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

@@ -23,7 +23,11 @@
 #include "combat/scene/BulletShell.h"
 #include "combat/scene/CameraComponent.h"
 #include "combat/scene/LineSprite.h"
+#include "combat/scene/MeshLightmapSetting.h"
 #include "combat/scene/MuzzleFlashes.h"
+#include "combat/scene/ProjectorShadow.h"
+#include "combat/scene/RenderVis.h"
+#include "combat/scene/ScenceObsHp.h"
 #include "combat/scene/SceneMarkers.h"
 #include "combat/scene/ShakeCamera.h"
 #include "combat/scene/UiPoint.h"
@@ -35,9 +39,14 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<PlayerHand>("PlayerHand");
   ComponentRegistry::Register<GunEnity>("GunEnity");
   ComponentRegistry::Register<PlayerStartPoint>("PlayerStartPoint");
+  ComponentRegistry::Register<DrawStartPoint>("DrawStartPoint");
+  ComponentRegistry::Register<MeshLightmapSetting>("MeshLightmapSetting");
   ComponentRegistry::Register<PlayerHidePoint>("PlayerHidePoint");
   ComponentRegistry::Register<EnemyStartPoint>("EnemyStartPoint");
   ComponentRegistry::Register<EnemyHidePoint>("EnemyHidePoint");
+  ComponentRegistry::Register<ScenceObsHp>("ScenceObsHp");
+  ComponentRegistry::Register<ProjectorShadow>("ProjectorShadow");
+  ComponentRegistry::Register<RenderVis>("RenderVis");
   ComponentRegistry::Register<CameraComponent>("CameraComponent");
   ComponentRegistry::Register<ShakeCamera>("ShakeCamera");
   ComponentRegistry::Register<BulletHole>("BulletHole");

@@ -47,7 +47,8 @@ class EnemyEnity : public engine::Behaviour {
   static constexpr int kBulletsPerBurst = 3;
   static constexpr int kHurtingBullet = 2;  // the only bullet of a burst that can carry damage
   static constexpr float kBulletDrop = 0.5f;  // metres below the target the other bullets aim
-  static constexpr int kMaxDeathShootTimes = 3;
+  // Hits counted on a corpse, its death included: it absorbs 4 more automatic shots, and the fifth is not fired.
+  static constexpr int kMaxDeathShootTimes = 4;
   static constexpr float kArrivalTurnSeconds = 1;
   static constexpr float kArrivalTurnSpeed = 50;
   static constexpr int kHeadKillVibrate = 35;  // milliseconds

@@ -84,9 +84,11 @@ struct EnemyManager::SharedTemplate {
          }},
         {EnemyManager::bulletpath.c_str(),
          [](EnemyManager& m, engine::GameObject* copy) { m.MissileBulletList.SetTemplate(copy); }},
-        // The incoming-missile markers wait on ShowHpManager.SetMissileBulletTipsCommponent.
         {EnemyManager::missileBulletTipPath.c_str(),
-         [](EnemyManager&, engine::GameObject* copy) { engine::Object::Destroy(copy); }},
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* tip = ComponentOf<MissileBulletTip>(copy, "MissileBulletTip"))
+             ShowHpManager::Instance().SetMissileBulletTipsCommponent(tip);
+         }},
     };
     return requests;
   }
@@ -94,8 +96,11 @@ struct EnemyManager::SharedTemplate {
   // Requested on a boss level during the initial placement; not waited for.
   static const std::vector<TemplateRequest>& Boss() {
     static const std::vector<TemplateRequest> requests = {
-        // The weak-point markers wait on ShowHpManager.SetWeak.
-        {EnemyManager::weakPath.c_str(), [](EnemyManager&, engine::GameObject* copy) { engine::Object::Destroy(copy); }},
+        {EnemyManager::weakPath.c_str(),
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* weak = ComponentOf<BossWeaknessComponent>(copy, "BossWeaknessComponent"))
+             ShowHpManager::Instance().SetWeak(weak);
+         }},
         {EnemyManager::npcBossBulletPath.c_str(),
          [](EnemyManager& m, engine::GameObject* copy) { m.npcBossBulletList.SetTemplate(copy); }},
         {EnemyManager::bossNoBodyTipsPath.c_str(),

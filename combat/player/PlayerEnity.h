@@ -11,6 +11,7 @@
 
 #include "combat/player/GunEnity.h"
 #include "combat/player/PlayerState.h"
+#include "combat/scene/RenderVis.h"
 #include "combat/scene/SceneMarkers.h"
 #include "core/framework/Timer.h"
 #include "core/framework/fsm/Fsm.h"
@@ -70,6 +71,7 @@ class PlayerEnity : public engine::Behaviour {
     f("particle_frash", particle_frash);
     f("particle_defence", particle_defence);
     f("tran_sliderPos", tran_sliderPos);
+    f("renderVis", renderVis);
   }
 
   std::string _fsmKey;
@@ -93,4 +95,5 @@ class PlayerEnity : public engine::Behaviour {
   engine::Ref<engine::GameObject> particle_defence;
   std::shared_ptr<Timer> defenceTimer;
   engine::Ref<engine::Transform> tran_sliderPos;  // anchor of the hit-point bar
+  engine::Ref<RenderVis> renderVis;               // the body's renderers for its projector shadow
 };

@@ -28,6 +28,7 @@
 #include "combat/player/RayHitInfo.h"
 #include "combat/scene/BulletProjectile.h"
 #include "combat/scene/BulletShell.h"
+#include "combat/scene/ProjectorShadow.h"
 #include "core/framework/Singleton.h"
 #include "core/framework/Timer.h"
 #include "engine/core/GameObject.h"
@@ -161,7 +162,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   const std::string bulletPath = "Assets.Project.Prefabs.Bullet.{0}.prefab";
   const std::string bulletShellPath = "Assets.Project.Prefabs.Bullet.BulletShell.prefab";
   engine::Ref<PlayerEnity> playerEnity;
-  engine::Ref<engine::GameObject> PlayerProjectorShadow;
+  engine::Ref<ProjectorShadow> PlayerProjectorShadow;
   engine::Ref<PlayerHand> CurPlayerHand;
   engine::Ref<GunEnity> mainGunEnity;
   engine::Ref<GunEnity> animBoneGunEnity;  // the first-person copy of the main gun, in the hand

@@ -152,7 +152,9 @@ void PlayerManager::OnBodyLoaded(GameObject* body) {
 }
 
 void PlayerManager::OnShadowLoaded(GameObject* shadow) {
-  PlayerProjectorShadow = shadow;
+  PlayerProjectorShadow = shadow->GetComponentInChildren<ProjectorShadow>(true);
+  // The shadow is a look, not a rule: without its projector the battle goes on unshadowed.
+  if (!PlayerProjectorShadow) engine::Debug::LogError("The player's shadow template has no ProjectorShadow");
   shadow->transform()->SetParent(BattleLayer(), false);
   LoadTemplate(FormatAssetPath(path, playerData.GetCurPlayerHandSkinPath()), _build, false,
                [this](GameObject* hand) { OnHandLoaded(hand); });
@@ -172,6 +174,11 @@ void PlayerManager::OnHandLoaded(GameObject* hand) {
   const PlayerStartPoint* start = SceneController::Instance().GetCurAreaData().playerStartPoint.get();
   if (start) body->SetRotation(start->transform()->rotation());
   CameraManager::Instance().SetPlayerTran(body, static_cast<int>(playerEnity->Side()));
+  const ProjectorShadow* sceneShadow = SceneController::Instance().GetCurAreaData().SceneProjectorShadow.get();
+  if (sceneShadow && PlayerProjectorShadow) {
+    PlayerProjectorShadow->transform()->SetRotation(sceneShadow->transform()->rotation());
+    PlayerProjectorShadow->mFollowObj = body;
+  }
   if (start) RunRotate = IdleRotate = {0, start->transform()->eulerAngles().y, 0};
   body->SetEulerAngles(IdleRotate);
   CreateMainGun();
@@ -309,6 +316,8 @@ void PlayerManager::CreateGunFinish() {
   CurGuntype = ChangeGuntype::MainGun;
   ResetData();
   if (playerData.isSecondTryUse || (playerData.isChangeGun && !playerData.isMainTryUse)) ChangeGunModel();
+  // The guns joined the body after it was made: its shadow takes them in now.
+  if (playerEnity && playerEnity->renderVis) playerEnity->renderVis->InitCollectRender();
   ApplicationFacade::Instance().SendNotification("LOAD_PLAYER_FINISH");
   if (playerEnity) playerEnity->ChangeSkillState(PlayerState::Run, PlayerState::None);
 }
@@ -462,7 +471,7 @@ void PlayerManager::DestroyAll() {
   PluginExtensions::CancelGracefully(invincibleTimer);
   PluginExtensions::CancelGracefully(deadDelayTimer);
   isInvincible = false;
-  if (PlayerProjectorShadow) engine::Object::Destroy(PlayerProjectorShadow.get());
+  if (PlayerProjectorShadow) engine::Object::Destroy(PlayerProjectorShadow->gameObject());
   PlayerProjectorShadow = nullptr;
   if (CurPlayerHand) engine::Object::Destroy(CurPlayerHand->gameObject());
   CurPlayerHand = nullptr;

@@ -1,5 +1,7 @@
 // The crosshair's cast, the pad and the buttons, firing, the shot's effect on
 // what it hit, and the reload.
+#include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyEnity.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/BulletHoleManager.h"
@@ -124,9 +126,19 @@ void PlayerManager::UpHandHide() {
 
 // ---- firing
 
+namespace {
+
+EnemyBody* BodyOf(const engine::RaycastHit& hit) {
+  engine::Transform* t = hit.transform();
+  return t ? t->GetComponent<EnemyBody>() : nullptr;
+}
+
+}  // namespace
+
 bool PlayerManager::IsCanShont() const {
-  // Waits on the enemy's EnemyBody: until then every collider is one without it.
-  return true;
+  const EnemyBody* body = BodyOf(RayHitInfoEnity.RayInfo);
+  // A corpse takes a few more shots, then the rifle stops wasting bullets on it.
+  return !body || body->IsMissileBullet || !body->ParentEnity || !body->ParentEnity->IsMaxDeathShootTimes();
 }
 
 void PlayerManager::Fire() {
@@ -168,8 +180,20 @@ bool PlayerManager::SnipingFire() {
 
 void PlayerManager::Shoot() {
   const engine::RaycastHit& hit = RayHitInfoEnity.RayInfo;
-  // Waits on the enemy's EnemyBody for the shots on enemies, shields and missiles.
-  if (engine::Transform* surface = hit.transform()) BulletHoleManager::Instance().GetBulletHole(hit.point, surface);
+  EnemyBody* body = BodyOf(hit);
+  if (body && body->ParentEnity) {
+    if (body->isDefence) {
+      PlayHitMetalAudio();
+      BulletHoleManager::Instance().GetBulletHole(hit.point, hit.transform());
+    } else {
+      body->ParentEnity->Hurt(GetGunAttack(), body->isHead, RayHitInfoEnity, body->bodyType);
+    }
+  } else if (body && body->IsMissileBullet) {
+    // Waits on the boss's MissileBullet: the missile explodes in the air (BulletHit).
+  } else if (!body && hit.transform()) {
+    // A surface that stops bullets, not an enemy: only the hole.
+    BulletHoleManager::Instance().GetBulletHole(hit.point, hit.transform());
+  }
   if (const GunConfigStruct* gun = playerData.GetCurGunData()) AudioManager::Instance().PlaySound(gun->GunAudio);
   VibrateLight();
   SpawnBullet(hit);

@@ -9,6 +9,7 @@
 #include "core/data/GameJson.h"
 #include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "core/mvc/BattleLoadFailure.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "meta/levels/LevelManager.h"
@@ -87,6 +88,7 @@ void SceneController::LoadingScene(const std::string& sceneName) {
         if (scenePath.empty()) {
           engine::Debug::LogError("Level scene did not load: " + asset);
           _isLoading = false;
+          BattleLoadFailure::Report("the level scene " + asset);
           return;
         }
         GameGlobalData::LoadGameSceneName = scenePath;
@@ -150,4 +152,10 @@ EnemyHidePoint* SceneController::GeiGuidanceHidePoint(EnemyType type, int index)
   const HidePoints& points = PointsOf(GetCurAreaData(), type);
   if (index < 0 || index >= static_cast<int>(points.size())) return nullptr;
   return points[index].get();
+}
+
+ScenceObsHp* SceneController::GetScenceObs(const engine::GameObject& hitObject) const {
+  const auto& obstacles = GetCurAreaData().scenceObsDic;
+  auto found = obstacles.find(std::to_string(hitObject.GetInstanceID()));
+  return found == obstacles.end() ? nullptr : found->second.get();
 }

@@ -42,6 +42,9 @@ class SceneController : public Singleton<SceneController> {
   // The point at that index among all points of the type, taken or not; none past the end.
   EnemyHidePoint* GeiGuidanceHidePoint(EnemyType type, int index) const;
 
+  // The destructible obstacle whose collider sits on `hitObject` (a shot's hit), or none.
+  ScenceObsHp* GetScenceObs(const engine::GameObject& hitObject) const;
+
   bool _isLoading = false;
   std::map<int, SceneConfigStruct> config;
   SceneData CurSceneData;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "combat/player/PlayerManager.h"
 #include "combat_screens/hud/BattleView.h"
 #include "combat_screens/pause/PauseView.h"
 #include "core/framework/NumberText.h"
@@ -51,6 +52,7 @@ std::vector<std::string> BattleViewMediator::ListNotificationInterests() {
                   [this, bodys](const NotificationPtr& n) { SetPlayerHp(bodys(n)[0].AsInt(), bodys(n)[1].AsInt()); }),
       RegistEvent("BATTLE_VIEW_ENEMYCOUNT",
                   [this, bodys](const NotificationPtr& n) { SetEnemyCount(bodys(n)[0].AsInt(), bodys(n)[1].AsInt()); }),
+      RegistEvent("BATTLE_VIEW_BULLETCOUNT", [this, bodys](const NotificationPtr& n) { SetBulletCount(bodys(n)); }),
       RegistEvent("BATTLE_VIEW_HEADKILL", [this](const NotificationPtr&) { HeadKill(); }),
       RegistEvent("BATTLE_VIEW_INVICIBLE", [this](const NotificationPtr& n) { SetInvicible(n->Body().AsFloat()); }),
       RegistEvent("BATTLE_VIEW_BROKENSCREEN", [this](const NotificationPtr&) { BrokenScreen(); }),
@@ -81,8 +83,10 @@ std::vector<std::string> BattleViewMediator::ListNotificationInterests() {
 
 void BattleViewMediator::OnRegister() {
   Mediator::OnRegister();
-  component().btn_pause->onClick.AddListener([this] { ClickPause(); });
+  BindControls();
+  SetLabels();
   view().StopTween = [this] { UIOnHide(); };
+  component().guidanceAction = [this] { ClickChangeGunSecond(); };
 }
 
 // ---- reset and controls
@@ -90,6 +94,7 @@ void BattleViewMediator::OnRegister() {
 void BattleViewMediator::Init() {
   BattleViewComponent& c = component();
   isInit = true;
+  isSniper = PlayerManager::Instance().GetMainGunIsSniper();
   FadeHeadKillGroup(0, 0);
   SetAlpha(c.img_broken.get(), 0);
   Show(c.obj_ParentCursor, true);
@@ -106,6 +111,7 @@ void BattleViewMediator::Init() {
   Kill(c.img_reScreen.get());
   SetAlpha(c.img_reScreen.get(), 0);
   Show(c.obj_invicible, false);
+  ShowBattleObjects();
 
   Show(c.GrenadeWarning, false);
   tempFade = false;
@@ -114,11 +120,13 @@ void BattleViewMediator::Init() {
   Show(c.InviciableParent, false);
   Show(c.UnlimtBulletText, false);
   Show(c.NormalBulletText, false);
+  ShowStartMask();
 
   c.txt_coin->SetText("0");
   Show(c.btn_ChangePosLeft, false);
   Show(c.btn_ChangePosRight, false);
   ResetCoverTips();
+  ShowGunPictures();
 
   Show(c.ComboParent, false);
   Show(c.img_bossWarningBg, false);

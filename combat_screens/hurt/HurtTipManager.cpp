@@ -1,5 +1,6 @@
 #include "combat_screens/hurt/HurtTipManager.h"
 
+#include "combat/enemies/EnemyManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/ui/UIViewManager.h"
@@ -66,5 +67,5 @@ void HurtTipManager::ShowHurtTip(const std::string& instanceId) {
 void HurtTipManager::RecycleHurtTip(const std::string& srtId) { curUseDic.erase(srtId); }
 
 engine::Transform* HurtTipManager::FindEnemy(const std::string& instanceId) const {
-  return findEnemy ? findEnemy(instanceId) : nullptr;
+  return findEnemy ? findEnemy(instanceId) : EnemyManager::Instance().GetEnemyTran(instanceId);
 }

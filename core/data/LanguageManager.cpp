@@ -207,10 +207,10 @@ std::vector<PatternRow> PatternRows() {
 }
 
 // A text filled with values must be a pattern for that many of them; one that is not is shown
-// as it is (FormatText gives the plain text back), and said so once here.
+// as it is (TextFormat::Fill gives it back whole), and said so once here.
 void CheckPatterns() {
   for (const PatternRow& row : PatternRows()) {
-    if (IsFormatPattern(row.text, row.arguments)) continue;
+    if (TextFormat::IsPattern(row.text, row.arguments)) continue;
     engine::Debug::LogError(std::string("LanguageManager: ") + row.name + " \"" + row.text + "\" is not a text with " +
                             std::to_string(row.arguments) + (row.arguments == 1 ? " value" : " values") +
                             "; it is shown as it is");

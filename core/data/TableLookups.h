@@ -11,8 +11,8 @@
 
 #include "core/data/records/DiamondShopConfigStruct.h"
 #include "core/data/records/EnemyConfigStruct.h"
-#include "core/data/records/GunConfigStruct.h"
 #include "core/data/records/GoldRewardConfigStruct.h"
+#include "core/data/records/GunConfigStruct.h"
 #include "engine/core/Debug.h"
 
 class TableLookups {

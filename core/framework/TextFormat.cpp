@@ -4,30 +4,33 @@
 
 namespace {
 
-// Walks the pattern; `hole(n)` for each "{n}", `literal(text)` for the rest. False on a malformed pattern.
-template <class Hole, class Literal>
-bool Walk(std::string_view pattern, int argumentCount, Hole hole, Literal literal) {
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    char c = pattern[i];
+constexpr int kMaxPlace = 1000;
+
+// Walks the format: `place(i)` for each "{i}", `literal(text)` for the rest. False on a format
+// that is no pattern for `valueCount` values.
+template <class Place, class Literal>
+bool Walk(std::string_view format, int valueCount, Place place, Literal literal) {
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    char c = format[i];
     if (c == '}') {
-      if (i + 1 >= pattern.size() || pattern[i + 1] != '}') return false;
-      literal(std::string_view("}"));
+      if (i + 1 >= format.size() || format[i + 1] != '}') return false;
+      literal(format.substr(i, 1));
       ++i;
     } else if (c != '{') {
-      literal(pattern.substr(i, 1));
-    } else if (i + 1 < pattern.size() && pattern[i + 1] == '{') {
-      literal(std::string_view("{"));
+      literal(format.substr(i, 1));
+    } else if (i + 1 < format.size() && format[i + 1] == '{') {
+      literal(format.substr(i, 1));
       ++i;
     } else {
-      std::size_t close = pattern.find('}', i + 1);
+      std::size_t close = format.find('}', i + 1);
       if (close == std::string_view::npos || close == i + 1) return false;
-      int n = 0;
+      int index = 0;
       for (std::size_t d = i + 1; d < close; ++d) {
-        if (pattern[d] < '0' || pattern[d] > '9' || n > 1000) return false;
-        n = n * 10 + (pattern[d] - '0');
+        if (format[d] < '0' || format[d] > '9' || index > kMaxPlace) return false;
+        index = index * 10 + (format[d] - '0');
       }
-      if (n >= argumentCount) return false;
-      hole(n);
+      if (index >= valueCount) return false;
+      place(index);
       i = close;
     }
   }
@@ -36,15 +39,16 @@ bool Walk(std::string_view pattern, int argumentCount, Hole hole, Literal litera
 
 }  // namespace
 
-bool IsFormatPattern(std::string_view pattern, int argumentCount) {
-  return Walk(pattern, argumentCount, [](int) {}, [](std::string_view) {});
+bool TextFormat::IsPattern(std::string_view format, int valueCount) {
+  return Walk(format, valueCount, [](int) {}, [](std::string_view) {});
 }
 
-std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-  std::vector<std::string_view> args(arguments);
-  std::string out;
-  bool wellFormed = Walk(
-      pattern, static_cast<int>(args.size()), [&](int n) { out += args[static_cast<std::size_t>(n)]; },
-      [&](std::string_view text) { out += text; });
-  return wellFormed ? out : std::string(pattern);
+std::string TextFormat::Fill(std::string_view format, std::initializer_list<std::string_view> values) {
+  const std::vector<std::string_view> args(values);
+  std::string text;
+  text.reserve(format.size());
+  bool pattern = Walk(
+      format, static_cast<int>(args.size()), [&](int i) { text.append(args[static_cast<std::size_t>(i)]); },
+      [&](std::string_view part) { text.append(part); });
+  return pattern ? text : std::string(format);
 }

@@ -1,31 +1,27 @@
 #pragma once
-// Interface texts and asset paths with numbered holes ("Level {0}").
+// Interface texts and asset paths with numbered places, as the language table
+// writes them: "Pass {0} first", "Collect {0}/{1}".
 //
-// FillFirst fills the first "{0}" of a format with a value: FillFirst("Level {0}", "7") is
+// TextFormat::Fill gives every "{i}" the i-th value; "{{" and "}}" stand for
+// the braces themselves. A text that is no pattern for the values given (a
+// brace left open or alone, a place that is no number or has no value) stays
+// as written, whole: a damaged text still shows, never half filled. The
+// language table's patterns are checked with IsPattern when it loads.
+//
+// FillFirst fills only the first "{0}", for asset paths: FillFirst("Level {0}", "7") is
 // "Level 7". A format without one is returned as it is.
-//
-// FormatText fills every "{n}" with argument n; "{{" and "}}" stand for the braces themselves.
-// A text that is not a well-formed pattern for the arguments given (a brace left open or
-// alone, a hole that is no number or numbers an argument not given) is returned as it is: the
-// plain text, never a partial fill. IsFormatPattern tells which texts are well formed; the
-// language table is checked with it when it loads.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+class TextFormat {
+ public:
+  static std::string Fill(std::string_view format, std::initializer_list<std::string_view> values);
+  static bool IsPattern(std::string_view format, int valueCount);
+};
+
 inline std::string FillFirst(std::string format, std::string_view value) {
   if (std::size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
   return format;
 }
-
-bool IsFormatPattern(std::string_view pattern, int argumentCount);
-std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments);
-
-// The menu's name for FormatText.
-class TextFormat {
- public:
-  static std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {
-    return FormatText(format, values);
-  }
-};

@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 
-void UIPagePoint::Awake() {
+void UIPagePoint::TakeFirstDot() {
   if (_list.empty() && imgPoint != nullptr) _list.push_back(imgPoint);
 }
 
@@ -13,7 +13,7 @@ void UIPagePoint::ShowUnselected(engine::Image* dot) {
 }
 
 void UIPagePoint::OnInit(int pointCount) {
-  Awake();  // the first dot, when it was set after creation
+  TakeFirstDot();  // when it was set after creation
   if (imgPoint == nullptr) return;
   for (std::size_t i = 0; i < _list.size(); ++i) {
     engine::Image* dot = _list[i].get();

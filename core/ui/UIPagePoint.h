@@ -20,9 +20,10 @@ class UIPagePoint : public engine::Behaviour {
   // An index without a dot is ignored.
   void SetSelectState(int selectIndex, bool isSelect);
 
-  void Awake() override;
+  void Awake() override { TakeFirstDot(); }
   void Reflect(engine::Fields& fields) override;
 
  private:
+  void TakeFirstDot();
   void ShowUnselected(engine::Image* dot);
 };

@@ -10,10 +10,12 @@ namespace engine {
 void RegisterAnimComponents() {
   ComponentRegistry::Register<Animator>("Animator");
   // Controllers are packed as ".controller" files, the JSON AnimatorController::Parse reads.
-  AssetKinds::Register("controller", [](std::span<const std::uint8_t> payload, const std::string& name,
-                                        const AssetResolver&) -> std::shared_ptr<Asset> {
-    return AnimatorController::Parse({reinterpret_cast<const char*>(payload.data()), payload.size()}, name);
-  });
+  AssetKinds::Register(
+      "controller",
+      [](std::span<const std::uint8_t> payload, const std::string& name,
+         const AssetResolver&) -> std::shared_ptr<Asset> {
+        return AnimatorController::Parse({reinterpret_cast<const char*>(payload.data()), payload.size()}, name);
+      });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StackList.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -111,8 +112,10 @@ RaycastResult EventSystem::RaycastTopmost(const Vector2& screenPoint) {
 void EventSystem::HandleExitAndEnter(GameObject* newEnter) {
   GameObject* oldEnter = pointer_.pointerEnter.get();
   if (!newEnter || !oldEnter) {
-    std::vector<Ref<GameObject>> leaving;
-    leaving.swap(hovered_);
+    // Exit handlers may move the pointer again: walk a copy, and keep the list's room.
+    StackList<Ref<GameObject>, 16> leaving;
+    for (const auto& go : hovered_) leaving.push_back(go);
+    hovered_.clear();
     for (auto& go : leaving) {
       ExecuteEvents::Execute<PointerExitHandler>(go.get(), pointer_, &PointerExitHandler::OnPointerExit,
                                                  "OnPointerExit");

@@ -31,5 +31,6 @@ void ConvertCoinViewMediator::Convert() {
   Close();
   AudioManager::Instance().PlaySound("ui_payment");
   glm::vec3 from = component().btn_convert->transform()->position();
-  SendNotification("GOLD_UPDATE_ANIM", std::vector<engine::Value>{static_cast<double>(gold), engine::Value(from), "convert"});
+  SendNotification("GOLD_UPDATE_ANIM",
+                   std::vector<engine::Value>{static_cast<double>(gold), engine::Value(from), "convert"});
 }

@@ -87,8 +87,8 @@ void LevelStateItem::ClickEnter() {
   const int L = curLevelNodeData.LevelIndex;
   if (isLockLevel) {
     std::string previous = TextFormat::Fill(LanguageConfig::Battle_LevelTips, {std::to_string(L - 1)});
-    ApplicationFacade::Instance().SendNotification(
-        "TIP_VIEW_SHOW", {TextFormat::Fill(LanguageConfig::Main_LockTips, {previous}), 2.0f});
+    ApplicationFacade::Instance().SendNotification("TIP_VIEW_SHOW",
+                                                   {TextFormat::Fill(LanguageConfig::Main_LockTips, {previous}), 2.0f});
     return;
   }
   if (!StrengthManager::Instance().CanStartGame()) return;  // the energy exchange is open

@@ -18,7 +18,7 @@
 
 class LevelStateItem : public engine::Behaviour {
  public:
-  static constexpr float kLabelRise = 50;        // canvas units the energy label climbs
+  static constexpr float kLabelRise = 50;  // canvas units the energy label climbs
   static constexpr float kLabelSeconds = 0.5f;
   static constexpr float kBossTipOffSeconds = 1;  // the boss tip's dark phase
 

@@ -50,8 +50,8 @@ void MainLvNode::Init() {
 
   GuidueStartTran = nullptr;
   LoopScrollViewComponent->Show(
-      n, itemTemplate->root(), [this](engine::GameObject* cell, int index) { UpdateData(cell, index); },
-      kCellPadding, std::max(0, n - 1 - d));
+      n, itemTemplate->root(), [this](engine::GameObject* cell, int index) { UpdateData(cell, index); }, kCellPadding,
+      std::max(0, n - 1 - d));
 
   // Bring the current level's place within its cell into view.
   engine::ScrollRect* scroll = LoopScrollViewComponent->scrollRect.get();
@@ -85,8 +85,8 @@ bool MainLvNode::CheckRewardGun(int level, int gunId) {
   }
   const auto& guns = GameJson::GunConfigJson;
   if (gunId < 1 || gunId > static_cast<int>(guns.size()) || guns[gunId - 1].GunID != gunId) {
-    engine::Debug::LogWarning("[MainLvNode] gun " + std::to_string(gunId) + " is not at row " +
-                              std::to_string(gunId) + " of GunConfig; its icon is found by its id");
+    engine::Debug::LogWarning("[MainLvNode] gun " + std::to_string(gunId) + " is not at row " + std::to_string(gunId) +
+                              " of GunConfig; its icon is found by its id");
   }
   return true;
 }

@@ -17,16 +17,16 @@
 
 class MainLvNode : public engine::Behaviour {
  public:
-  static constexpr int lockShowLevel = 30;   // locked levels shown beyond the current one
+  static constexpr int lockShowLevel = 30;  // locked levels shown beyond the current one
   static constexpr int kLevelsPerCell = 5;
-  static constexpr float kCellPadding = 40;  // canvas units between cells
+  static constexpr float kCellPadding = 40;    // canvas units between cells
   static constexpr int kFirstRewardLevel = 2;  // level 2 always gives gun 10
   static constexpr int kFirstRewardGun = 10;
 
   engine::Ref<LoopScrollView> LoopScrollViewComponent;
-  std::shared_ptr<engine::Template> itemTemplate;  // the cell
-  int totalDataCount = 0;                          // cells
-  std::map<int, LevelNodeData> levelDataDic;       // by level - 1
+  std::shared_ptr<engine::Template> itemTemplate;         // the cell
+  int totalDataCount = 0;                                 // cells
+  std::map<int, LevelNodeData> levelDataDic;              // by level - 1
   std::map<int, GunShopConfigStruct> unlockWeaponIdList;  // guns given for passing a level, by that level
   engine::Ref<engine::Transform> GuidueStartTran;         // level 1's button, for the tutorial
 

@@ -147,11 +147,12 @@ void MainViewMediator::Init() {
 }
 
 void MainViewMediator::Refresh() {
-  // Rewards still flying in are held back until they land.
   MainViewComponent& c = component();
+  // Rewards still flying in are held back until they land.
   const StrengthManager& energy = StrengthManager::Instance();
-  c.txt_physical->SetText(std::to_string(energy.GetCurStrenght()) + "/" + std::to_string(energy.GetDefultStrenght()));
-  c.img_strenghtSlider->SetFillAmount(static_cast<float>(energy.GetCurStrenght()) /
+  const int shownEnergy = RewardLedger::Instance().ShownStrength();
+  c.txt_physical->SetText(std::to_string(shownEnergy) + "/" + std::to_string(energy.GetDefultStrenght()));
+  c.img_strenghtSlider->SetFillAmount(static_cast<float>(shownEnergy) /
                                       static_cast<float>(energy.GetDefultStrenght()));
   c.txt_coin->SetText(EconomyUtils::BigNumberToString(RewardLedger::Instance().ShownGold()));
   c.txt_diamond->SetText(EconomyUtils::BigNumberToString(RewardLedger::Instance().ShownDiamond()));
@@ -261,7 +262,9 @@ void MainViewMediator::ShowSupplyBox() {
   c.anim_supplise->SetInteger("state", 2);
   Show(c.txt_time, true);
   c.txt_time->SetText(GameUtils::ParseSecondToMMSS(remainder));
-  if (!boxTimer) boxTimer = Timer::Register(kBoxTickSeconds, [this] { TickSupplyBox(); }, nullptr, true);
+  if (!boxTimer)
+    boxTimer = Timer::Register(
+        kBoxTickSeconds, [this] { TickSupplyBox(); }, nullptr, true);
 }
 
 void MainViewMediator::ShowSupplyBoxReady() {

@@ -33,8 +33,8 @@ class MainViewMediator : public ScreenMediator<MainView> {
   std::vector<std::string> ListNotificationInterests() override;
   void OnRegister() override;
 
-  bool isInitLoading = false;  // the first initialisation has run
-  bool isInit = false;         // initialised and not hidden since
+  bool isInitLoading = false;       // the first initialisation has run
+  bool isInit = false;              // initialised and not hidden since
   std::shared_ptr<Timer> timer;     // the mission tips, 1 s after each initialisation
   std::shared_ptr<Timer> boxTimer;  // the supply box's countdown, every second while it runs
   bool isTimerOver = false;         // the supply box can be opened

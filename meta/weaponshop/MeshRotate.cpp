@@ -24,7 +24,8 @@ void MeshRotate::OnDrage() {
 
 void MeshRotate::ExitDrage() {
   PluginExtensions::CancelGracefully(upTimer);
-  upTimer = Timer::Register(delayTime, [this] { isDrage = false; }, nullptr, false, false, this);
+  upTimer = Timer::Register(
+      delayTime, [this] { isDrage = false; }, nullptr, false, false, this);
 }
 
 void MeshRotate::PauseRotate() {

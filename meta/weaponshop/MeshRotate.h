@@ -15,7 +15,7 @@ class MeshRotate : public engine::Behaviour {
   float rotaSpeed = 1;     // degrees per frame about the local up axis
   float drageSpeed = 300;  // degrees per unit of drag step
   bool isDrage = false;
-  float x = 0;  // the last drag step
+  float x = 0;             // the last drag step
   float delayTime = 0.5f;  // seconds of game time from the finger leaving to turning on again
   std::shared_ptr<Timer> upTimer;
   bool isPause = false;

@@ -159,8 +159,8 @@ void WeaponShopViewMediator::ShowButtons(int id) {
     c.txt_buyCoin->SetText(GameUtils::FloatToUnit(static_cast<float>(terms.CostNum)));
     return;
   }
-  const std::string& format =
-      terms.GetType == WeaponShopManager::kGetByLevel ? LanguageConfig::WeaponShop_GetLevel : LanguageConfig::WeaponShop_GetDay;
+  const std::string& format = terms.GetType == WeaponShopManager::kGetByLevel ? LanguageConfig::WeaponShop_GetLevel
+                                                                              : LanguageConfig::WeaponShop_GetDay;
   c.txt_Free->SetText(TextFormat::Fill(format, {std::to_string(terms.GetTimes)}));
   Show(c.btn_buy, false);
   Show(c.obj_FreeWeapon, true);

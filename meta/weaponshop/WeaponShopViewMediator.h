@@ -28,7 +28,7 @@ class WeaponShopViewMediator : public ScreenMediator<WeaponShopView> {
 
   int curWeaponId = 0;  // the gun last picked in the grid; 0 until one is picked
   int curWeaponType = 0;
-  bool isInit = false;  // the grid is built
+  bool isInit = false;                                                           // the grid is built
   const engine::Color color_select = engine::Color::FromBytes(46, 46, 46, 255);  // icon of the active tab
   const engine::Color color_noSelect = engine::Color::FromBytes(130, 132, 168, 255);
   const engine::Color weaponColor_select = engine::Color::FromBytes(43, 44, 60, 255);  // caption of the active tab

@@ -25,7 +25,8 @@ void WeaponUnlockViewMediator::OnRegister() {
 void WeaponUnlockViewMediator::Init(int id) {
   WeaponUnlockViewComponent& c = component();
   curWeaponId = id;
-  const GunConfigStruct* gun = PlayerManager::Instance().playerData.GetGunDataById(id);  // a missing gun is logged there
+  const GunConfigStruct* gun =
+      PlayerManager::Instance().playerData.GetGunDataById(id);  // a missing gun is logged there
   c.txt_name->SetText(gun ? gun->GunName : std::string());
   c.txt_powerValue->SetText(kPowerValue);
   Show(c.btn_free, true);

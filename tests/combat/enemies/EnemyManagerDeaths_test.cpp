@@ -66,7 +66,10 @@ TEST_F(EnemyDeaths, AKillFreesItsPointCountsOnceDropsGoldAndCallsInTheNext) {
   EXPECT_EQ(enemies.curKillCount, 1);
   EXPECT_EQ(enemy->enemyData.DeathHitTimes, 2);
   EXPECT_FALSE(enemy->IsMaxDeathShootTimes());
+  // A corpse takes four shots after its death before the rifle stops firing at it.
   for (int i = 0; i < 2; ++i) b.Shoot(*enemy, 10);
+  EXPECT_FALSE(enemy->IsMaxDeathShootTimes());
+  b.Shoot(*enemy, 10);
   EXPECT_TRUE(enemy->IsMaxDeathShootTimes());
   // The death called the next entry in (the player has not fired, but a death always does).
   b.game.Run(0.55f);

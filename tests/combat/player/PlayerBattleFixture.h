@@ -3,10 +3,13 @@
 // camera templates and tables) with a small battlefield built in the test: a
 // start point at the origin facing +z, player cover points of the given sides
 // in a row 4 m ahead (each behind a metre-high cover on "Obs"), and no enemy.
-// The battle's flow state is set to "GAME_START" and the player is built the
-// way "LOAD_PLAYER" builds it.
+// The battle HUD is opened (its registration takes the crosshair's screen
+// point as the aiming point), the flow state is set to "GAME_START" and the
+// player is built the way "LOAD_PLAYER" builds it. The player is then played
+// through the HUD's pointer events, as a finger would.
 //
-//   PlayerBattle fixture: ASSERT_TRUE(ReachCover());  // built, run to the first cover, in HideIdle
+//   ASSERT_TRUE(ReachCover());  // built, run to the first cover, in HideIdle
+//   Press(Pad()); Frames(30); Lift(Pad());
 
 #include <memory>
 #include <string>
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/player/PlayerManager.h"
+#include "combat_screens/hud/BattleView.h"
+#include "meta/menu/MainView.h"
 #include "combat/scene/CameraManager.h"
 #include "combat/scene/SceneController.h"
 #include "core/app/GameGlobalData.h"
@@ -23,6 +28,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "support/GameFixture.h"
 #include "support/ScreenFixture.h"
 
@@ -75,15 +82,59 @@ class PlayerBattle : public ::testing::Test {
                    "BATTLE_VIEW_CHANGEGUN", "GAME_MAIN"});
     BuildArea(sides);
     GameGlobalData::GameState = "GAME_START";
-    player.CursorScreenpoint = {540, 960, 0};
+    if (!ShowHud()) return false;
+    game.log.Clear();  // from here on the log is the construction's
     player.CreatePlayer();
     return game.RunUntil([&] { return probe->Count("LOAD_PLAYER_FINISH") > 0; });
   }
 
-  // Built, and the first run to cover over.
+  // Built, and the first run to cover over. The log starts afresh: the battle's checks look at what
+  // happens from here on (the construction has tests of its own).
   bool ReachCover(const std::vector<PlayerHideDirState>& sides = {PlayerHideDirState::Left,
                                                                  PlayerHideDirState::Right}) {
-    return BuildPlayer(sides) && game.RunUntil([&] { return State() == PlayerState::HideIdle; });
+    bool reached = BuildPlayer(sides) && game.RunUntil([&] { return State() == PlayerState::HideIdle; });
+    game.log.Clear();
+    return reached;
+  }
+
+  // As "GAME_START" does: the menu goes, the HUD comes.
+  bool ShowHud() {
+    UIViewManager::Instance().HideView<MainView>();
+    UIViewManager::Instance().ShowView<BattleView>("BATTLE_VIEW_INIT");
+    if (!game.RunUntil([] { return screens::testing::ScreenFixture::ViewOf<BattleView>() != nullptr; })) return false;
+    hud = screens::testing::ScreenFixture::ViewOf<BattleView>()->component.get();
+    return hud != nullptr;
+  }
+
+  // ---- a finger on the HUD: each call queues the event and runs the frame that handles it
+  // The screen point of a widget's centre.
+  static engine::Vector2 ScreenOf(const engine::Component* widget) {
+    const engine::Transform* t = widget->transform();
+    return engine::RectTransformUtility::WorldToScreenPoint(engine::RectTransformUtility::EventCamera(*t),
+                                                            t->position());
+  }
+  // A spot of the aiming pad clear of every other widget: low on the left of the crosshair.
+  engine::Vector2 Pad() const { return ScreenOf(hud->img_subGun.get()) + engine::Vector2(-300, -300); }
+  void Press(engine::Vector2 at) {
+    finger = at;
+    engine::Input::SimulatePointerDown(at);
+    game.Frame();
+  }
+  // Moves the finger by `by` pixels over `frames` frames.
+  void DragBy(engine::Vector2 by, int frames = 10) {
+    for (int i = 0; i < frames; ++i) {
+      finger += by * (1.0f / static_cast<float>(frames));
+      engine::Input::SimulatePointerMove(finger);
+      game.Frame();
+    }
+  }
+  void Lift() {
+    engine::Input::SimulatePointerUp(finger);
+    game.Frame();
+  }
+  void Tap(const engine::Component* widget) {
+    Press(ScreenOf(widget));
+    Lift();
   }
 
   PlayerState State() const { return player.playerEnity ? player.playerEnity->CurPlayerState : PlayerState::None; }
@@ -112,6 +163,8 @@ class PlayerBattle : public ::testing::Test {
   game::testing::GameFixture game;
   PlayerManager& player = PlayerManager::Instance();
   std::shared_ptr<screens::testing::ProbeMediator> probe;
+  BattleViewComponent* hud = nullptr;
+  engine::Vector2 finger;
 
  private:
   int probes_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/GunBaseConfigData.h"
+#include "engine/render/MeshRenderer.h"
 #include "core/framework/GameUtils.h"
 #include "core/ui/UIViewManager.h"
 #include "tests/combat/player/PlayerBattleFixture.h"
@@ -39,6 +40,17 @@ TEST_F(PlayerBuild, BuildsBodyHandAndBothGunsThenReportsWithFullHitPointsAndAmmu
   EXPECT_EQ(player.playerData.curBullet, Gun(mainId).Magazine);
   EXPECT_EQ(player.playerData.secondBullet, Gun(secondId).Magazine);
   EXPECT_EQ(player.playerData.curHp, player.playerData.FullHp());
+  // The player's projector shadow draws the body and, once taken in, both guns.
+  ASSERT_NE(player.PlayerProjectorShadow, nullptr);
+  ASSERT_NE(player.playerEnity->renderVis, nullptr);
+  EXPECT_FALSE(player.playerEnity->renderVis->ModelRender.empty());
+  auto& guns = player.playerEnity->renderVis->GunRender;
+  auto drawn = [&](GunEnity* gun) {
+    auto* part = gun->GetComponentInChildren<engine::MeshRenderer>();
+    return std::any_of(guns.begin(), guns.end(), [&](const auto& r) { return r.get() == part; });
+  };
+  EXPECT_TRUE(drawn(player.mainGunEnity.get()));
+  EXPECT_TRUE(drawn(player.secondGunEnity.get()));
   EXPECT_GT(player.playerData.curHp, 0);
   EXPECT_GE(probe->Count("BATTLE_VIEW_PLAYERHP"), 1);
   EXPECT_GE(probe->Count("BATTLE_VIEW_BULLETCOUNT"), 1);

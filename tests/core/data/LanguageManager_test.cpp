@@ -269,8 +269,8 @@ TEST(Texts, ATextFilledWithValuesIsCheckedAtLoadAndABrokenOneIsShownAsItIs) {
       engine::LogLevel::Error));
   EXPECT_TRUE(tables.log.Contains("LanguageManager: signin_days \"Day {0\" is not a text with 1 value"));
   EXPECT_FALSE(tables.log.Contains("Piggy_Tips_Cn"));
-  EXPECT_EQ(FormatText(LanguageConfig::Battle_LevelTips, {"7"}), "Level {1}");
-  EXPECT_EQ(FormatText(LanguageConfig::Piggy_Tips_Cn, {"3", "150"}), "Watch 3 and take 150");
+  EXPECT_EQ(TextFormat::Fill(LanguageConfig::Battle_LevelTips, {"7"}), "Level {1}");
+  EXPECT_EQ(TextFormat::Fill(LanguageConfig::Piggy_Tips_Cn, {"3", "150"}), "Watch 3 and take 150");
 }
 
 }  // namespace

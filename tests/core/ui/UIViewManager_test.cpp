@@ -193,7 +193,8 @@ TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachT
   StoreFixture store;
   ScreenFixture s;
   s.LoadShippedData();  // the screens draw what the tables and managers hold
-  // A level with its enemies, for the result screen's table.
+  MerrowGames::AdManager::Instance().isTest = true;  // some screens put up a native ad; no ad backend here
+  // A running level with its enemies, for the result screen's table.
   LevelEnemyConfigManager::Instance().enemyList.assign(4, LevelEnemyInfo(1, 1, 1, 1, 1));
   LevelManager::Instance().curSelectLv = 1;
   const Screen& screen = Registry()[GetParam()];

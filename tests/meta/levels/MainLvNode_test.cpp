@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/data/GameJson.h"
 #include "core/ui/Widgets.h"
 #include "engine/ui/ScrollRect.h"
+#include "meta/levels/LevelManager.h"
+#include "support/ScreenFixture.h"
+#include "tests/core/StoreFixture.h"
 #include "tests/meta/menu/MenuFlow.h"
 
 namespace {
@@ -118,6 +124,54 @@ TEST_F(LevelMap, TheTutorialAnchorIsLevelOneOnlyWhileItsCellIsOnScreen) {
   flow.map().LoopScrollViewComponent->scrollRect->SetVerticalNormalizedPosition(1);
   flow.game.Run(0.5f);
   EXPECT_FALSE(flow.map().GetFirstStartPos().has_value());
+}
+
+}  // namespace
+
+namespace {
+
+using screens::testing::ScreenFixture;
+
+// The map over the shipped tables with the gun table changed before the map first reads it.
+class RewardGunTable : public ::testing::Test {
+ protected:
+  RewardGunTable() {
+    s.LoadShippedData();
+    LevelManager::Instance().InitDB();
+  }
+  LevelStateItem* OpenMapAtLevelTwo() {
+    MainViewComponent& menu = s.Open<MainView>("MAIN_VIEW_INIT");
+    for (const auto& cell : menu.mainNode->LoopScrollViewComponent->goList)
+      for (const auto& layout : cell->GetComponent<MapNodeItem>()->StyleItemNode)
+        for (const auto& button : layout->LevelNode)
+          if (layout->gameObject()->activeSelf() && button->curLevelNodeData.LevelIndex == 2) return button.get();
+    return nullptr;
+  }
+  static void EraseGun(int id) {
+    auto& guns = GameJson::GunConfigJson;
+    guns.erase(std::find_if(guns.begin(), guns.end(), [id](const GunConfigStruct& g) { return g.GunID == id; }));
+  }
+
+  StoreFixture store;
+  ScreenFixture s;
+};
+
+TEST_F(RewardGunTable, ARewardGunTheGunTableLacksIsLeftOffTheMapAndLogged) {
+  EraseGun(10);
+  LevelStateItem* second = OpenMapAtLevelTwo();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->curLevelNodeData.unlockWeaponId, -1);
+  EXPECT_FALSE(IsShown(second->GunLevelObj));
+  EXPECT_TRUE(s.log.Contains("level 2 gives gun 10, which GunConfig lacks", engine::LogLevel::Error));
+}
+
+TEST_F(RewardGunTable, ARewardGunOutOfItsRowIsFoundByItsIdWithAWarning) {
+  EraseGun(3);  // gun 10 moves up to row 9
+  LevelStateItem* second = OpenMapAtLevelTwo();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(IsShown(second->GunLevelObj));
+  EXPECT_EQ(second->GunImg->sprite()->name(), "Weapon_M4A1");
+  EXPECT_TRUE(s.log.Contains("gun 10 is not at row 10 of GunConfig", engine::LogLevel::Warning));
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ class MenuFlow {
   }
 
   std::shared_ptr<screens::testing::ProbeMediator> Probe(std::vector<std::string> names) {
-    auto probe = std::make_shared<screens::testing::ProbeMediator>("MenuProbe" + std::to_string(++probes_),
-                                                                  std::move(names));
+    auto probe =
+        std::make_shared<screens::testing::ProbeMediator>("MenuProbe" + std::to_string(++probes_), std::move(names));
     ApplicationFacade::Instance().RegisterMediator(probe);
     return probe;
   }

@@ -123,7 +123,7 @@ TEST_F(WeaponUseManagerTest, SaveBeforeTheLoadKeepsWhatIsStored) {
 
 TEST_F(WeaponUseManagerTest, GunsMissingFromTheGunTableAreNeverOffered) {
   WeaponUseManager& use = Start();
-  GameJson::GunUseConfigJson.push_back({8, 99, 1, 1000, 0});  // a trial row of no gun
+  GameJson::GunUseConfigJson.push_back({8, 99, 1, 1000, 0});   // a trial row of no gun
   use.favoriteWeaponList[2] = use.favoriteWeaponList[3] = 77;  // two favourites of no gun
   use.Init();
   EXPECT_TRUE(tables.log.Contains("GunUseConfig offers gun 99"));
