@@ -115,11 +115,8 @@ int ShopDiamondManager::GetExtraTimes(int id) const {
 
 void ShopDiamondManager::GetRewardDiamond(int index, engine::Vector3 pos) {
   if (GetRewardIsClaim(index) != RewardTypeNormal) return;
+  // The day moves on before the reward is sent, so the save that credits it also keeps what it opened.
   rewardDiamondIndex[index] = RewardTypeHas;
-  ApplicationFacade::Instance().SendNotification(
-      "DIAMOND_UPDATE_ANIM",
-      std::vector<engine::Value>{GetDiamondShopConfig(index).DiamondNum, At(pos), "ShopDiamond"});
-  AnalyzeManager::Instance().ShopDiamondReward(index);
   int taken = 0;
   for (int state : rewardDiamondIndex) {
     if (state != RewardTypeHas) continue;
@@ -127,6 +124,10 @@ void ShopDiamondManager::GetRewardDiamond(int index, engine::Vector3 pos) {
     if (taken >= 2) SetRewardGoldCanGet(taken / 2 - 1);
   }
   if (index + 1 < static_cast<int>(rewardDiamondIndex.size())) rewardDiamondIndex[index + 1] = RewardTypeNormal;
+  ApplicationFacade::Instance().SendNotification(
+      "DIAMOND_UPDATE_ANIM",
+      std::vector<engine::Value>{GetDiamondShopConfig(index).DiamondNum, At(pos), "ShopDiamond"});
+  AnalyzeManager::Instance().ShopDiamondReward(index);
 }
 
 void ShopDiamondManager::SetRewardGoldCanGet(int index) {

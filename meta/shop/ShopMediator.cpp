@@ -1,6 +1,35 @@
 #include "meta/shop/ShopMediator.h"
 
+#include "core/data/CountryConfig.h"
+#include "core/data/LanguageConfig.h"
+#include "core/framework/NumberText.h"
+#include "core/framework/PluginExtensions.h"
+#include "core/ui/GameExtensions.h"
+#include "core/ui/Widgets.h"
+#include "meta/RewardVideo.h"
 #include "meta/shop/ShopView.h"
+#include "services/AnalyzeManager.h"
+#include "services/InAppPayManager.h"
+
+namespace {
+
+using Ids = InAppPayManager::ShopIdType;
+InAppPayManager& Pay() { return InAppPayManager::Instance(); }
+
+const ShopConfigStruct* RowOf(int shopId) {
+  auto found = Pay().ShopConfigDicts.find(shopId);
+  return found == Pay().ShopConfigDicts.end() ? nullptr : &found->second;
+}
+std::string Price(const ShopConfigStruct* row) { return row ? "$" + NumberText::RoundTrip(row->PriceCount) : ""; }
+std::string Amount(const ShopConfigStruct* row) { return row ? std::to_string(row->ProductParam) : ""; }
+std::string Needed(const ShopConfigStruct* row) { return row ? NumberText::RoundTrip(row->PriceCount) : ""; }
+
+void ShowCounts(const engine::Ref<engine::Text>& count, const engine::Ref<engine::Text>& price, int shopId) {
+  count->SetText(Amount(RowOf(shopId)));
+  price->SetText(Price(RowOf(shopId)));
+}
+
+}  // namespace
 
 std::vector<std::string> ShopMediator::ListNotificationInterests() {
   using Mvc::Interfaces::NotificationPtr;
@@ -12,10 +41,135 @@ std::vector<std::string> ShopMediator::ListNotificationInterests() {
 
 void ShopMediator::OnRegister() {
   Mediator::OnRegister();
-  HideOnClick(component().close.get(), "ui_button", [this] { _isInit = false; });
+  ShopComponent& c = component();
+  HideOnClick(c.close.get(), "ui_button", [this] { _isInit = false; });
+  c.txtTitle->SetText(LanguageConfig::Main_Shop);
+  GameExtensions::AddListenerWithSound(
+      c.btn_energy.get(),
+      [this] {
+        PlayRewardVideo("reward_energy",
+                        [this] { Pay().AddEnergyAdCount(component().btn_energy->transform()->position()); });
+      },
+      "ui_button");
+  GameExtensions::AddListenerWithSound(
+      c.btn_noAds.get(), [this] { BuyNoAds(); }, "ui_button");
+  GameExtensions::AddListenerWithSound(
+      c.btn_gun.get(), [this] { BuyGun(); }, "ui_button");
+  BindPaidPack(c.btn_diamond1, Ids::Diamond1);
+  BindPaidPack(c.btn_diamond2, Ids::Diamond2);
+  BindPaidPack(c.btn_diamond3, Ids::Diamond3);
+  BindPaidPack(c.btn_diamond5, Ids::AdDiamond2);
+  BindPaidPack(c.btn_diamond6, Ids::AdDiamond3);
+  GameExtensions::AddListenerWithSound(
+      c.btn_diamond4.get(),
+      [this] {
+        PlayRewardVideo("reward_buydiamondonshop", [this] {
+          Pay().AddDiamond1AdCount(component().btn_diamond4->transform()->position());
+          ShowLaterPacks();
+          AnalyzeManager::Instance().ShopDiamond(4);
+          PlayEffect(1);
+        });
+      },
+      "ui_button");
 }
 
 void ShopMediator::Init() {
+  ShopComponent& c = component();
   _isInit = true;
-  for (const auto& effect : component().DiamondEffectParents) effect->gameObject()->SetActive(false);
+  const bool videos = CountryConfig::Instance().ISOFFSHOP();
+  Show(c.GunAdsBuy, videos);
+  Show(c.NoAdsAdsBuy, videos);
+  Show(c.GunInAppBuy, !videos);
+  Show(c.NoAdsInAppBuy, !videos);
+  const ShopConfigStruct* energy = RowOf(Ids::Energy);
+  c.txt_energy_count->SetText(energy ? "x" + std::to_string(energy->ProductParam) : "");
+  c.txt_energy_price->SetText(LanguageConfig::Shop_EnergyBuy);
+  ShowNoAds();
+  ShowGun();
+  ShowCounts(c.txt_diamond1_count, c.txt_diamond1_price, Ids::Diamond1);
+  ShowCounts(c.txt_diamond2_count, c.txt_diamond2_price, Ids::Diamond2);
+  ShowCounts(c.txt_diamond3_count, c.txt_diamond3_price, Ids::Diamond3);
+  for (const auto& effect : c.DiamondEffectParents) effect->gameObject()->SetActive(false);
+  ShowLaterPacks();
+}
+
+void ShopMediator::ShowNoAds() {
+  ShopComponent& c = component();
+  const bool owned = Pay().IsHaveNoads();
+  c.txt_noads_price->SetText(owned ? LanguageConfig::Shop_HasOwn : Price(RowOf(Ids::NoAds)));
+  c.btn_noAds->SetInteractable(!owned);
+  c.txt_noads_adconut->SetText(owned ? LanguageConfig::Shop_HasOwn
+                                     : std::to_string(Pay().NoAdsAdCount) + "/" +
+                                           std::to_string(Pay().NoAdsAdContionCount));
+}
+
+void ShopMediator::ShowGun() {
+  ShopComponent& c = component();
+  const bool owned = Pay().IsHaveBuyGun();
+  c.txt_gun_price->SetText(owned ? LanguageConfig::Shop_HasOwn : Price(RowOf(Ids::M4A1)));
+  c.btn_gun->SetInteractable(!owned);
+  c.txt_gun_adconut->SetText(owned ? LanguageConfig::Shop_HasOwn
+                                   : std::to_string(Pay().GunAdCount) + "/" + std::to_string(Pay().GunAdContionCount));
+}
+
+void ShopMediator::ShowLaterPacks() {
+  ShopComponent& c = component();
+  const ShopConfigStruct* videoPack = RowOf(Ids::AdDiamond1);
+  c.txt_diamond4_count->SetText(Amount(videoPack));
+  c.txt_diamond4_price->SetText(videoPack ? std::to_string(Pay().Diamond1AdCount) + "/" + Needed(videoPack) : "");
+  ShowCounts(c.txt_diamond5_count, c.txt_diamond5_price, Ids::AdDiamond2);
+  ShowCounts(c.txt_diamond6_count, c.txt_diamond6_price, Ids::AdDiamond3);
+}
+
+void ShopMediator::BuyNoAds() {
+  if (Pay().IsHaveNoads()) return;
+  if (CountryConfig::Instance().ISOFFSHOP()) {
+    PlayRewardVideo("reward_buynoadsshop", [this] {
+      if (++Pay().NoAdsAdCount >= Pay().NoAdsAdContionCount) {
+        Pay().NoAdsAdCount = 0;
+        Pay().SetSuccessBuyNoAds();
+      }
+      ShowNoAds();
+      PlayEffect(2);
+    });
+    return;
+  }
+  Pay().Pay(Ids::NoAds, [this](bool success) {
+    AnalyzeManager::Instance().ShopBuy(Ids::NoAds, success);
+    if (success) ShowNoAds();
+  });
+}
+
+void ShopMediator::BuyGun() {
+  if (Pay().IsHaveBuyGun()) return;
+  if (CountryConfig::Instance().ISOFFSHOP()) {
+    PlayRewardVideo("reward_buygunshop", [this] {
+      if (++Pay().GunAdCount >= Pay().GunAdContionCount) {
+        Pay().GunAdCount = 0;
+        Pay().SetSuccessBuyGun();
+      }
+      ShowGun();
+      PlayEffect(3);
+    });
+    return;
+  }
+  Pay().Pay(Ids::M4A1, [this](bool success) {
+    if (success) ShowGun();
+  });
+}
+
+void ShopMediator::BindPaidPack(const engine::Ref<engine::Button>& button, int shopId) {
+  GameExtensions::AddListenerWithSound(
+      button.get(), [button, shopId] { Pay().Pay(shopId, nullptr, button->transform()->position()); }, "ui_button");
+}
+
+void ShopMediator::PlayEffect(int k) {
+  PluginExtensions::CancelGracefully(showDelayTimer);
+  showDelayTimer = Timer::Register(kEffectDelay, [this, k] {
+    const auto& effects = component().DiamondEffectParents;
+    if (k < 1 || k > static_cast<int>(effects.size())) return;
+    engine::ParticleSystem* effect = effects[static_cast<std::size_t>(k - 1)].get();
+    effect->gameObject()->SetActive(true);
+    effect->Play(true);
+  });
 }

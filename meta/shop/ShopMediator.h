@@ -1,18 +1,26 @@
 #pragma once
-// The shop screen: energy, no ads, the shop gun and the diamond packs. The
-// prices, counts, payments, videos and their effects come with the purchase
-// and ad modules; nothing sends "SHOP_VIEW_INIT".
+// The shop screen: energy for videos, no ads and the shop gun (for money, or
+// for a counted run of videos where the real-money shop is off), three paid
+// diamond packs, a video-priced pack and two more paid packs. Payments go
+// through InAppPayManager, which grants what was bought before this screen
+// hears of it; the screen then refreshes its prices and counts. A video's
+// reward plays one of the diamond effects 0.2 s later (a new one cancels the
+// one still waiting). Nothing in the game sends "SHOP_VIEW_INIT".
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/framework/Timer.h"
 #include "core/ui/ScreenMediator.h"
 
 class ShopView;
+struct ShopConfigStruct;
 
 class ShopMediator : public ScreenMediator<ShopView> {
  public:
   static constexpr const char* NAME = "ShopMediator";
+  static constexpr float kEffectDelay = 0.2f;  // seconds of game time
 
   explicit ShopMediator(ShopView& view) : ScreenMediator(NAME, view) {}
 
@@ -21,6 +29,16 @@ class ShopMediator : public ScreenMediator<ShopView> {
 
  private:
   void Init();
+  void ShowNoAds();
+  void ShowGun();
+  // Row 8's count and videos, rows 9 and 10.
+  void ShowLaterPacks();
+  void BuyNoAds();
+  void BuyGun();
+  // Pays row `shopId` for the pack of a diamond button, flying from that button.
+  void BindPaidPack(const engine::Ref<engine::Button>& button, int shopId);
+  void PlayEffect(int k);
 
-  bool _isInit = false;  // opened and not closed since
+  bool _isInit = false;                   // opened and not closed since
+  std::shared_ptr<Timer> showDelayTimer;  // the effect waiting to play
 };

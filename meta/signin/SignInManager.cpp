@@ -81,7 +81,8 @@ int SignInManager::Signin(int multiplier, engine::Vector3 start) {
 }
 
 void SignInManager::SpecialSignIn() {
-  if (IsSignIn()) return;
+  // Only the first cycle's gun day offers it, and only until it is claimed.
+  if (isClaimGun || isDiamondType || signinDays != kCycleDays - 1 || IsSignIn()) return;
   const SignInConfigStruct* row = GetConfigStruct(kGunRowId);
   if (!row) return;
   const int gun = row->RewardCount;

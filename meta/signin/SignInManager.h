@@ -29,7 +29,8 @@ class SignInManager : public Singleton<SignInManager> {
   bool IsSignIn();
   // Claims today's diamonds times `multiplier`, flown from `start`; the day signed, or -1.
   int Signin(int multiplier, engine::Vector3 start);
-  // Claims the first cycle's gun on a day not yet signed: the gun goes to the slot of its
+  // Claims the first cycle's gun on its day (the seventh of the first cycle, not yet signed, the
+  // gun not yet claimed): the gun goes to the slot of its
   // ShootType, and only once it is unlocked does the claim count (stored at once).
   void SpecialSignIn();
 
