@@ -36,18 +36,20 @@ std::string RowProblem(const ShopConfigStruct& row) {
   return {};
 }
 
+// The table by ShopID, the first of a repeated id kept, without the rows that cannot be sold (logged).
 std::map<int, ShopConfigStruct> ValidRows() {
-  std::vector<ShopConfigStruct> valid;
-  for (const ShopConfigStruct& row : GameJson::ShopConfigJson) {
-    std::string problem = RowProblem(row);
+  auto rows = TableLookups::IndexByKey("ShopConfig", GameJson::ShopConfigJson,
+                                       [](const ShopConfigStruct& row) { return row.ShopID; });
+  for (auto it = rows.begin(); it != rows.end();) {
+    const std::string problem = RowProblem(it->second);
     if (problem.empty()) {
-      valid.push_back(row);
-    } else {
-      engine::Debug::LogError("ShopConfig row " + std::to_string(row.ShopID) + " " + problem +
-                              "; it is not sold");
+      ++it;
+      continue;
     }
+    engine::Debug::LogError("ShopConfig row " + std::to_string(it->first) + " " + problem + "; it is not sold");
+    it = rows.erase(it);
   }
-  return TableLookups::IndexByKey("ShopConfig", valid, [](const ShopConfigStruct& row) { return row.ShopID; });
+  return rows;
 }
 
 }  // namespace
