@@ -86,16 +86,26 @@ void InputField::UpdateLabel() {
 
 bool InputField::isFocused() const { return Engine::Exists() && Focused().get() == this; }
 
+bool InputField::Holds(const GameObject* target) const {
+  for (const Transform* t = target ? target->transform() : nullptr; t; t = t->parent())
+    if (t == transform()) return true;
+  return false;
+}
+
 void InputField::ActivateInputField() {
   if (isFocused() || !IsInteractable() || !isActiveAndEnabled()) return;
   Ref<InputField>& focused = Focused();
   if (InputField* other = focused.get()) other->DeactivateInputField();
   focused = Ref<InputField>(this);
+  pressToken_ = EventSystem::current()->onPress.Add([this](GameObject* pressed) {
+    if (!Holds(pressed)) DeactivateInputField();
+  });
 }
 
 void InputField::DeactivateInputField() {
   if (!isFocused()) return;
   Focused() = nullptr;
+  if (EventSystem* events = EventSystem::currentOrNull()) events->onPress.Remove(pressToken_);
   onEndEdit.Invoke(text_);
 }
 
@@ -103,17 +113,6 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
 void InputField::Update() {
   if (!isFocused()) return;
-  // A press on anything but this field ends the edit.
-  if (const EventSystem* events = EventSystem::currentOrNull(); events && events->pressedThisFrame()) {
-    const GameObject* pressed = events->pointer().rawPointerPress.get();
-    bool inside = false;
-    for (const Transform* t = pressed ? pressed->transform() : nullptr; t && !inside; t = t->parent())
-      inside = t == transform();
-    if (!inside) {
-      DeactivateInputField();
-      return;
-    }
-  }
   const std::string& typed = Input::inputString();
   if (!typed.empty()) Apply(Filter(text_ + typed));
   if (Input::GetKeyDown(KeyCode::Backspace)) RemoveLastCharacter();

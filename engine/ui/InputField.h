@@ -57,8 +57,11 @@ class InputField : public Selectable, public PointerClickHandler {
   void Apply(std::string text);
   void RemoveLastCharacter();
   void UpdateLabel();
+  // Whether `target` is this field or inside it.
+  bool Holds(const GameObject* target) const;
 
   std::string text_;
+  int pressToken_ = 0;  // the event system's press listener while focused
   ContentType contentType_ = ContentType::Standard;
   int characterLimit_ = 0;
 };
