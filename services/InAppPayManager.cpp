@@ -67,6 +67,7 @@ void InAppPayManager::Init() {
   _isHaveBuyGun = prefs.GetShopGun();
   _orders.Load();
   _loaded = true;
+  if (_historyAsked) QueryHistoryOrders();
 }
 
 void InAppPayManager::Save() {
@@ -138,6 +139,9 @@ void InAppPayManager::OnPayAnswer(const std::string& orderId, bool success, cons
 }
 
 void InAppPayManager::QueryHistoryOrders() {
+  // The login can come before the progress has loaded; the orders are asked for once both are there.
+  _historyAsked = !_loaded;
+  if (!_loaded) return;
   SDKBridge::QueryHistoryOrders(
       [this](bool ok, const std::optional<engine::JsonTree>& orders) { OnHistoryOrders(ok, orders); });
 }

@@ -72,7 +72,8 @@ class InAppPayManager : public Singleton<InAppPayManager> {
   bool Pay(int shopId, std::function<void(bool success)> done, engine::Vector3 pos = engine::Vector3::zero);
   // A payment waits for the store's answer.
   bool IsPaying() const { return _paying.has_value(); }
-  // Asks the store for its completed orders (after login); each one not granted yet is granted once.
+  // Asks the store for its completed orders (after login; before Init, once Init has run); each
+  // one not granted yet is granted once.
   void QueryHistoryOrders();
   // What a completed payment of row `shopId` gives, flying from `pos`.
   void GrantPurchase(int shopId, engine::Vector3 pos);
@@ -131,4 +132,5 @@ class InAppPayManager : public Singleton<InAppPayManager> {
   bool _isHaveNoads = false;
   bool _isHaveBuyGun = false;
   bool _loaded = false;
+  bool _historyAsked = false;  // the orders wait for Init
 };
