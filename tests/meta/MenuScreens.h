@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,10 @@ class MenuScreens : public ::testing::Test {
   template <class View>
   typename View::ComponentType& Open(const std::string& init, engine::Value body = {}) {
     return Open<View>(init, [&] { UIViewManager::Instance().ShowView<View>(init, std::move(body)); });
+  }
+  template <class View>
+  typename View::ComponentType& Open(const std::string& init, std::vector<engine::Value> bodys) {
+    return Open<View>(init, [&] { UIViewManager::Instance().ShowView<View>(init, std::move(bodys)); });
   }
   template <class View>
   static bool IsUp() {
