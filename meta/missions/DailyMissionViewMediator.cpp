@@ -3,7 +3,6 @@
 #include "core/assets/SpriteComponentManager.h"
 #include "core/data/LanguageConfig.h"
 #include "core/framework/GameUtils.h"
-#include "core/framework/PluginExtensions.h"
 #include "core/ui/ClaimButtonsAnim.h"
 #include "core/ui/Widgets.h"
 #include "meta/RewardVideo.h"
@@ -44,7 +43,7 @@ void DailyMissionViewMediator::Init() {
   } else {
     Refrash();
   }
-  SetTimer();
+  _countdown.Start(component().txt_refrashTime);
   Show(component().obj_secondPanel, false);
   MerrowGames::AdManager::Instance().ShowNative("native", "DailyMissionView");
 }
@@ -95,25 +94,8 @@ void DailyMissionViewMediator::GetReward(int factor) {
   SendNotification("DAILYMISSION_VIEW_REFRASH");
 }
 
-void DailyMissionViewMediator::SetTimer() {
-  _curTime = Missions().GetTime();
-  ShowTime();
-  PluginExtensions::CancelGracefully(timer);
-  timer = Timer::Register(
-      1,
-      [this] {
-        --_curTime;
-        ShowTime();
-      },
-      nullptr, /*isLooped=*/true);
-}
-
-void DailyMissionViewMediator::ShowTime() {
-  component().txt_refrashTime->SetText(LanguageConfig::Task_refrashTime + GameUtils::ParseSecondToHHMMSS(_curTime));
-}
-
 void DailyMissionViewMediator::Close() {
   view().OnHide(nullptr);
-  PluginExtensions::CancelGracefully(timer);
+  _countdown.Stop();
   MerrowGames::AdManager::Instance().RemoveNative();
 }

@@ -4,12 +4,11 @@
 // mission, which pays once or, for a video, three times. A claim marks the
 // mission claimed before its reward is sent, so it pays once.
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/framework/Timer.h"
 #include "core/ui/ScreenMediator.h"
+#include "meta/DailyCountdown.h"
 
 class DailyMissionView;
 class DailyMissionItem;
@@ -32,14 +31,11 @@ class DailyMissionViewMediator : public ScreenMediator<DailyMissionView> {
   // [amount, is gold, icon sprite name, mission id]
   void ShowSecondPanel(const engine::Value& bodys);
   void GetReward(int factor);
-  void SetTimer();
-  void ShowTime();
   void Close();
 
   std::vector<engine::Ref<DailyMissionItem>> items;
   float amount = 0;  // the panel's reward
   bool isGold = false;
   int missionId = 0;
-  int _curTime = 0;  // seconds shown
-  std::shared_ptr<Timer> timer;
+  DailyCountdown _countdown;
 };

@@ -1,11 +1,8 @@
 #include "meta/shop/NewShopMediator.h"
 
 #include "core/data/LanguageConfig.h"
-#include "core/framework/GameUtils.h"
-#include "core/framework/PluginExtensions.h"
 #include "engine/core/Debug.h"
 #include "meta/diamondshop/ShopDiamondManager.h"
-#include "meta/missions/DailyMissionManager.h"
 #include "meta/shop/NewShopView.h"
 
 std::vector<std::string> NewShopMediator::ListNotificationInterests() {
@@ -19,7 +16,7 @@ std::vector<std::string> NewShopMediator::ListNotificationInterests() {
 void NewShopMediator::OnRegister() {
   Mediator::OnRegister();
   NewShopComponent& c = component();
-  HideOnClick(c.close.get(), nullptr, [this] { PluginExtensions::CancelGracefully(_timer); });
+  HideOnClick(c.close.get(), nullptr, [this] { _countdown.Stop(); });
   c.txtTitle->SetText(LanguageConfig::NewShop_Title);
   c.txt_extraGold->SetText(LanguageConfig::NewShop_extra);
 }
@@ -30,7 +27,7 @@ void NewShopMediator::Init() {
     SetupItems();
   }
   Refrash();
-  StartCountdown();
+  _countdown.Start(component().txt_tips);
 }
 
 void NewShopMediator::SetupItems() {
@@ -57,21 +54,4 @@ void NewShopMediator::Refrash() {
   NewShopComponent& c = component();
   for (const auto& item : c.diamondItems) item->Refresh();
   for (const auto& item : c.GoldItems) item->Refresh();
-}
-
-void NewShopMediator::StartCountdown() {
-  _curTime = DailyMissionManager::Instance().GetTime();
-  ShowTime();
-  PluginExtensions::CancelGracefully(_timer);
-  _timer = Timer::Register(
-      1,
-      [this] {
-        --_curTime;
-        ShowTime();
-      },
-      nullptr, /*isLooped=*/true);
-}
-
-void NewShopMediator::ShowTime() {
-  component().txt_tips->SetText(LanguageConfig::Task_refrashTime + GameUtils::ParseSecondToHHMMSS(_curTime));
 }

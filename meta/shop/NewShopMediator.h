@@ -3,12 +3,11 @@
 // and the time left until the day's reset at 05:00 (display only; the reset
 // itself is the next launch's daily refresh).
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/framework/Timer.h"
 #include "core/ui/ScreenMediator.h"
+#include "meta/DailyCountdown.h"
 
 class NewShopView;
 
@@ -25,10 +24,7 @@ class NewShopMediator : public ScreenMediator<NewShopView> {
   void Init();
   void SetupItems();
   void Refrash();
-  void StartCountdown();
-  void ShowTime();
 
   bool _isInit = false;  // the items are set up
-  int _curTime = 0;      // seconds shown
-  std::shared_ptr<Timer> _timer;
+  DailyCountdown _countdown;
 };

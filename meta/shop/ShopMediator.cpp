@@ -122,39 +122,35 @@ void ShopMediator::ShowLaterPacks() {
 }
 
 void ShopMediator::BuyNoAds() {
-  if (Pay().IsHaveNoads()) return;
-  if (CountryConfig::Instance().ISOFFSHOP()) {
-    PlayRewardVideo("reward_buynoadsshop", [this] {
-      if (++Pay().NoAdsAdCount >= Pay().NoAdsAdContionCount) {
-        Pay().NoAdsAdCount = 0;
-        Pay().SetSuccessBuyNoAds();
-      }
-      ShowNoAds();
-      PlayEffect(2);
-    });
-    return;
-  }
-  Pay().Pay(Ids::NoAds, [this](bool success) {
-    AnalyzeManager::Instance().ShopBuy(Ids::NoAds, success);
-    if (success) ShowNoAds();
-  });
+  Buy({Ids::NoAds, "reward_buynoadsshop", 2, &InAppPayManager::IsHaveNoads, &InAppPayManager::NoAdsAdCount,
+       &InAppPayManager::NoAdsAdContionCount, &InAppPayManager::SetSuccessBuyNoAds, true},
+      &ShopMediator::ShowNoAds);
 }
 
 void ShopMediator::BuyGun() {
-  if (Pay().IsHaveBuyGun()) return;
+  Buy({Ids::M4A1, "reward_buygunshop", 3, &InAppPayManager::IsHaveBuyGun, &InAppPayManager::GunAdCount,
+       &InAppPayManager::GunAdContionCount, &InAppPayManager::SetSuccessBuyGun, false},
+      &ShopMediator::ShowGun);
+}
+
+void ShopMediator::Buy(const PermanentItem& item, void (ShopMediator::*show)()) {
+  InAppPayManager& pay = Pay();
+  if ((pay.*item.owned)()) return;
   if (CountryConfig::Instance().ISOFFSHOP()) {
-    PlayRewardVideo("reward_buygunshop", [this] {
-      if (++Pay().GunAdCount >= Pay().GunAdContionCount) {
-        Pay().GunAdCount = 0;
-        Pay().SetSuccessBuyGun();
+    PlayRewardVideo(item.videoScene, [this, item, show] {
+      InAppPayManager& shop = Pay();
+      if (++(shop.*item.count) >= shop.*item.needed) {
+        shop.*item.count = 0;
+        (shop.*item.grant)();
       }
-      ShowGun();
-      PlayEffect(3);
+      (this->*show)();
+      PlayEffect(item.effect);
     });
     return;
   }
-  Pay().Pay(Ids::M4A1, [this](bool success) {
-    if (success) ShowGun();
+  pay.Pay(item.shopId, [this, item, show](bool success) {
+    if (item.reportBuy) AnalyzeManager::Instance().ShopBuy(item.shopId, success);
+    if (success) (this->*show)();
   });
 }
 

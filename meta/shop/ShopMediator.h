@@ -14,8 +14,8 @@
 #include "core/framework/Timer.h"
 #include "core/ui/ScreenMediator.h"
 
+class InAppPayManager;
 class ShopView;
-struct ShopConfigStruct;
 
 class ShopMediator : public ScreenMediator<ShopView> {
  public:
@@ -33,8 +33,21 @@ class ShopMediator : public ScreenMediator<ShopView> {
   void ShowGun();
   // Row 8's count and videos, rows 9 and 10.
   void ShowLaterPacks();
+  // No ads or the shop gun: a payment, or where the real-money shop is off a counted run of videos.
+  struct PermanentItem {
+    int shopId;
+    const char* videoScene;
+    int effect;  // played after each video's reward
+    bool (InAppPayManager::*owned)() const;
+    int InAppPayManager::*count;   // videos watched toward it
+    int InAppPayManager::*needed;  // videos that earn it
+    void (InAppPayManager::*grant)();
+    bool reportBuy;  // the payment's outcome goes to analytics
+  };
   void BuyNoAds();
   void BuyGun();
+  // Buys the item, then shows its texts again with `show`.
+  void Buy(const PermanentItem& item, void (ShopMediator::*show)());
   // Pays row `shopId` for the pack of a diamond button, flying from that button.
   void BindPaidPack(const engine::Ref<engine::Button>& button, int shopId);
   void PlayEffect(int k);
