@@ -3,11 +3,13 @@
 #include "combat/effects/AnimatorEffectComponent.h"
 #include "combat/effects/EffectBehaviour.h"
 #include "combat/effects/EffectComponent.h"
+#include "combat/effects/HitEffect.h"
 #include "combat/effects/ParticleEffectComponent.h"
 #include "combat/effects/ParticleSystemMask.h"
+#include "combat/enemies/BossBody.h"
 #include "combat/enemies/BossWeaknessComponent.h"
-#include "combat/enemies/MissileBulletTip.h"
 #include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyBossFly.h"
 #include "combat/enemies/EnemyCure.h"
 #include "combat/enemies/EnemyDefence.h"
 #include "combat/enemies/EnemyEnity.h"
@@ -15,6 +17,11 @@
 #include "combat/enemies/EnemyGuidanceEnity.h"
 #include "combat/enemies/EnemyRocket.h"
 #include "combat/enemies/EnemySniper.h"
+#include "combat/enemies/MissileBullet.h"
+#include "combat/enemies/MissileBulletTip.h"
+#include "combat/enemies/NpcBomb.h"
+#include "combat/enemies/NpcBullets01.h"
+#include "combat/enemies/NpcBullets02_boss.h"
 #include "combat/player/GunEnity.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerHand.h"
@@ -25,6 +32,7 @@
 #include "combat/scene/LineSprite.h"
 #include "combat/scene/MeshLightmapSetting.h"
 #include "combat/scene/MuzzleFlashes.h"
+#include "combat/scene/PointRendering.h"
 #include "combat/scene/ProjectorShadow.h"
 #include "combat/scene/RenderVis.h"
 #include "combat/scene/ScenceObsHp.h"
@@ -62,6 +70,14 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<ParticleSystemMask>("ParticleSystemMask");
   ComponentRegistry::Register<MissileBulletTip>("MissileBulletTip");
   ComponentRegistry::Register<BossWeaknessComponent>("BossWeaknessComponent");
+  ComponentRegistry::Register<HitEffect>("HitEffect");
+  ComponentRegistry::Register<NpcBullets01>("NpcBullets01");
+  ComponentRegistry::Register<NpcBullets02_boss>("NpcBullets02_boss");
+  ComponentRegistry::Register<NpcBomb>("NpcBomb");
+  ComponentRegistry::Register<MissileBullet>("MissileBullet");
+  ComponentRegistry::Register<EnemyBossFly>("EnemyBossFly");
+  ComponentRegistry::Register<BossBody>("BossBody");
+  ComponentRegistry::Register<PointRendering>("PointRendering");
   ComponentRegistry::Register<EnemyBody>("EnemyBody");
   ComponentRegistry::Register<EnemyEnity>("EnemyEnity");
   ComponentRegistry::Register<EnemySniper>("EnemySniper");

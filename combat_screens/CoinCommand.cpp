@@ -40,22 +40,20 @@ void PlayLater(float seconds, const char* clip) {
   Timer::Register(seconds, [clip] { AudioManager::Instance().PlaySound(clip); });
 }
 
-// A screen's view through its registered mediator; null (logged) before the screen was first set up.
+// The screen the icons fly to; null (logged) before it was first set up.
 template <class View>
-View* ViewOf(const char* mediatorName, const char* why) {
-  auto mediator = ApplicationFacade::Instance().RetrieveMediator(mediatorName);
-  UIView* const* view = mediator ? mediator->ViewComponent().TryGet<UIView*>() : nullptr;
-  auto* screen = view ? static_cast<View*>(*view) : nullptr;
-  if (!screen || !screen->component) {
-    engine::Debug::LogWarning(std::string("CoinCommand: no ") + mediatorName + " yet; " + why + " without its flight");
-    return nullptr;
+View* Target(const char* why) {
+  View* screen = View::Registered();
+  if (!screen) {
+    engine::Debug::LogWarning(std::string("CoinCommand: no ") + View::MediatorType::NAME + " yet; " + why +
+                              " without its flight");
   }
   return screen;
 }
 
 // The world point `drop` below a main-menu counter; false without the main menu.
 bool MenuCounter(engine::Ref<engine::Animator> MainViewComponent::*counter, float drop, Vector3& end) {
-  MainView* menu = ViewOf<MainView>("MainViewMediator", "the reward is credited");
+  MainView* menu = Target<MainView>("the reward is credited");
   if (!menu) return false;
   end = ((*menu->component).*counter)->transform()->position() - Vector3::up * drop;
   return true;
@@ -161,7 +159,7 @@ void CoinCommand::FloatStrength(int total, Vector3 start) {
 
 void CoinCommand::FloatBattleGold(double total, int count, Vector3 start) {
   PlayLater(kBattleCoinSoundDelay, "ui_getcoins");
-  BattleView* hud = ViewOf<BattleView>("BattleViewMediator", "the battle gold is credited");
+  BattleView* hud = Target<BattleView>("the battle gold is credited");
   engine::Camera* uiCamera = UIViewManager::Instance().mainCamera();
   engine::Camera* battleCamera = CameraManager::Instance().MainCamera.get();
   bool flies = hud && uiCamera && battleCamera;

@@ -1,5 +1,6 @@
 #include "combat/enemies/BossWeaknessComponent.h"
 
+#include "combat_screens/overlays/ShowHpManager.h"
 #include "core/framework/PluginExtensions.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -16,7 +17,10 @@ void BossWeaknessComponent::ShowWeakness(engine::Transform* part) {
   PluginExtensions::CancelGracefully(timer);
   timer = Timer::Register(
       time, [this] {
-        if (img_weak) engine::Tweens::Fade(img_weak.get(), 0, kFadeSeconds);
+        if (!img_weak) return;
+        engine::Tweens::Fade(img_weak.get(), 0, kFadeSeconds).OnComplete([this] {
+          ShowHpManager::Instance().RecycleWeak(_part.get());
+        });
       },
       nullptr, false, false, this);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The HUD marker over a weak point of the boss helicopter: it fades in, stays
-// `time` seconds and fades out. The hit-point overlay manager pools it and
-// keeps it over its part.
-// Handing itself back to that pool at the end waits on ShowHpManager.RecycleWeak (screens).
+// `time` seconds, fades out and hands itself back to the hit-point overlay
+// manager, which pools it and keeps it over its part.
 
 #include <memory>
 

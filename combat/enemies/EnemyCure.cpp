@@ -20,8 +20,7 @@ void EnemyCure::Init(int EnemyId, int type, int objId, int hp) {
 void EnemyCure::InitFsm() { CureStates::Init(*this, cureFsm, this, EnemyState::None); }
 
 void EnemyCure::ChangeFsmState(EnemyState _state) {
-  SetEnemyState(_state);
-  CureStates::Change(cureFsm, _fsmKey, _state);
+  CureStates::Change(*this, cureFsm, _state);
 }
 
 void EnemyCure::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {

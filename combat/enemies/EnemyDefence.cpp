@@ -19,8 +19,7 @@ void EnemyDefence::Init(int EnemyId, int type, int objId, int hp) {
 void EnemyDefence::InitFsm() { DefenceStates::Init(*this, sniperFsm, this, EnemyState::None); }
 
 void EnemyDefence::ChangeFsmState(EnemyState _state) {
-  SetEnemyState(_state);
-  DefenceStates::Change(sniperFsm, _fsmKey, _state);
+  DefenceStates::Change(*this, sniperFsm, _state);
 }
 
 void EnemyDefence::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {

@@ -7,6 +7,7 @@
 #include "combat/battle/CareManager.h"
 #include "combat/enemies/EnemyCure.h"
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/NpcBullets01.h"
 #include "combat/enemies/PlayerTarget.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/enemies/states/EnemyAttack.h"
@@ -16,6 +17,7 @@
 #include "combat/player/RayHitInfo.h"
 #include "combat/scene/MuzzleFlashes.h"
 #include "combat/scene/PointManager.h"
+#include "combat/scene/RenderVis.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/CountryConfig.h"
@@ -51,6 +53,7 @@ void EnemyEnity::Reflect(engine::Fields& f) {
   f("sliderHpPos", sliderHpPos);
   f("headBody", headBody);
   f("DissolveRender", DissolveRender);
+  f("renderVis", renderVis);
 }
 
 // ---- life cycle
@@ -91,8 +94,7 @@ void EnemyEnity::SetEnemyState(EnemyState _state) {
 }
 
 void EnemyEnity::ChangeFsmState(EnemyState _state) {
-  SetEnemyState(_state);
-  RiflemanStates::Change(_fsm, _fsmKey, _state);
+  RiflemanStates::Change(*this, _fsm, _state);
 }
 
 void EnemyEnity::Update() {
@@ -296,10 +298,21 @@ void EnemyEnity::CreateBullet(const engine::Vector3& playerHidePoint, const engi
   }
   engine::Vector3 aim(targetPos.x + offset, targetPos.y - kBulletDrop, targetPos.z);
   const bool carries = isHurt && index == kHurtingBullet;
-  if (carries) aim = targetPos;
-  // The bullet's flight (NpcBullets01.StartMoveToTarget from FirePos toward `aim`, DamageCheck when it
-  // carries) waits on the enemy bullet.
-  (void)playerHidePoint;
+  std::function<void()> callBack;
+  if (carries) {
+    aim = targetPos;
+    engine::Ref<EnemyEnity> self = this;
+    callBack = [self] {
+      if (EnemyEnity* enemy = self.get()) enemy->DamageCheck();
+    };
+  }
+  NpcBullets01* bullet = EnemyManager::Instance().GetNpcBullet();
+  if (!bullet) return;
+  engine::Transform* tran = bullet->transform();
+  KestleExtensions::SetTransformOrigin(tran);
+  if (FirePos) tran->SetPosition(FirePos->position());
+  LookAtFrom(*tran, aim);
+  bullet->StartMoveToTarget(playerHidePoint, aim, carries, callBack);
 }
 
 void EnemyEnity::PrintShootTime() {
@@ -385,9 +398,10 @@ void EnemyEnity::RotateCharactor(const engine::Vector3& tarPos, float speed) {
   transform()->SetRotation(engine::Quaternion::Slerp(transform()->rotation(), look, engine::Time::deltaTime * speed));
 }
 
-void EnemyEnity::LookAtExactly(const engine::Vector3& pos) {
-  if ((pos - transform()->position()).sqrMagnitude() < 1e-8f) return;
-  transform()->LookAt(pos);
+void EnemyEnity::LookAtExactly(const engine::Vector3& pos) { LookAtFrom(*transform(), pos); }
+
+void EnemyEnity::LookAtFrom(engine::Transform& tran, const engine::Vector3& pos) {
+  if ((pos - tran.position()).sqrMagnitude() >= 1e-8f) tran.LookAt(pos);
 }
 
 void EnemyEnity::FaceAtOwnHeight(const engine::Vector3& pos) { LookAtExactly(AtOwnHeight(pos)); }

@@ -105,6 +105,8 @@ class EnemyEnity : public engine::Behaviour {
   engine::Vector3 AtOwnHeight(const engine::Vector3& point) const;
   // Looks at `pos` (at its own height); nothing when standing on it.
   void LookAtExactly(const engine::Vector3& pos);
+  // Turns `tran` to look at `pos`; nothing when it stands on it.
+  static void LookAtFrom(engine::Transform& tran, const engine::Vector3& pos);
   void FaceAtOwnHeight(const engine::Vector3& pos);
   // The agent resumes toward `target`; nothing while the agent is off.
   void MoveAgentTo(const engine::Vector3& target);

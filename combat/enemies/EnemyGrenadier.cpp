@@ -1,11 +1,13 @@
 #include "combat/enemies/EnemyGrenadier.h"
 
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/NpcBomb.h"
 #include "combat/enemies/states/EnemyGrenadierStates.h"
 #include "combat/enemies/states/EnemyMove.h"
 #include "combat/enemies/states/EnemyStateSet.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AudioManager.h"
+#include "core/framework/KestleExtensions.h"
 #include "core/mvc/ApplicationFacade.h"
 
 namespace Fsm = MerrowGames::Framework::Fsm;
@@ -24,8 +26,7 @@ void EnemyGrenadier::Init(int EnemyId, int type, int objId, int hp) {
 void EnemyGrenadier::InitFsm() { GrenadierStates::Init(*this, grenadierFsm, this, EnemyState::None); }
 
 void EnemyGrenadier::ChangeKindState(EnemyState _state) {
-  SetEnemyState(_state);
-  GrenadierStates::Change(grenadierFsm, _fsmKey, _state);
+  GrenadierStates::Change(*this, grenadierFsm, _state);
 }
 
 void EnemyGrenadier::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {
@@ -50,9 +51,22 @@ void EnemyGrenadier::Shoot(const engine::Vector3& playerHidePoint, const engine:
   ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_GRENADE_WARNING", true);
 }
 
-void EnemyGrenadier::CreateBullet(const engine::Vector3&, const engine::Vector3&, bool,
+void EnemyGrenadier::CreateBullet(const engine::Vector3&, const engine::Vector3& targetPos, bool,
                                   const std::shared_ptr<std::vector<float>>&, int) {
-  // The throw (NpcBomb from FirePos, StartBombMove with DamageCheck at the target) waits on the grenade.
+  NpcBomb* bomb = EnemyManager::Instance().GetNpcBomb();
+  if (!bomb) {
+    // No grenade to give the token back: give it back here.
+    ReturnThrowToken();
+    return;
+  }
+  KestleExtensions::SetTransformOrigin(bomb->transform());
+  if (FirePos) bomb->transform()->SetPosition(FirePos->position());
+  engine::Ref<EnemyEnity> self = this;
+  bomb->StartBombMove(
+      [self] {
+        if (EnemyEnity* grenadier = self.get()) grenadier->DamageCheck();
+      },
+      targetPos);
 }
 
 void EnemyGrenadier::DamageCheck() { HurtPlayer(enemyData.GetcareRate(), false, true); }

@@ -21,8 +21,7 @@ void EnemyGuidanceEnity::Init(int EnemyId, int type, int objId, int hp) {
 void EnemyGuidanceEnity::InitFsm() { GuidanceStates::Init(*this, sniperFsm, this, EnemyState::None); }
 
 void EnemyGuidanceEnity::ChangeFsmState(EnemyState _state) {
-  SetEnemyState(_state);
-  GuidanceStates::Change(sniperFsm, _fsmKey, _state);
+  GuidanceStates::Change(*this, sniperFsm, _state);
 }
 
 void EnemyGuidanceEnity::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {

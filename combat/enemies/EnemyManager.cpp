@@ -43,20 +43,20 @@ void DestroyObject(engine::Ref<engine::GameObject>& object) {
 
 // The shared templates of every battle, in request order, each with where its copy goes.
 struct EnemyManager::SharedTemplate {
+  // A pool's template.
+  template <auto Pool>
+  static void ToPool(EnemyManager& manager, engine::GameObject* copy) {
+    (manager.*Pool).SetTemplate(copy);
+  }
+
   static const std::vector<TemplateRequest>& All() {
     static const std::vector<TemplateRequest> requests = {
-        {"Assets.Project.Prefabs.Effect.Explosion.prefab",
-         [](EnemyManager& m, engine::GameObject* copy) { m.hitObsList.SetTemplate(copy); }},
-        {"Assets.Project.Prefabs.Effect.eff_hit_head_die.prefab",
-         [](EnemyManager& m, engine::GameObject* copy) { m.hitHeadBloodList.SetTemplate(copy); }},
-        {"Assets.Project.Prefabs.Effect.BloodEffect_green.prefab",
-         [](EnemyManager& m, engine::GameObject* copy) { m.hitBloodList.SetTemplate(copy); }},
-        {"Assets.Project.Prefabs.Effect.Eff_zhiliao.prefab",
-         [](EnemyManager& m, engine::GameObject* copy) { m.cureEffList.SetTemplate(copy); }},
-        {"Assets.Project.Prefabs.Bullet.NpcBullet01.prefab",
-         [](EnemyManager& m, engine::GameObject* copy) { m.npcBulletList.SetTemplate(copy); }},
-        {"Assets.Project.Prefabs.Bullet.NpcBomb.prefab",
-         [](EnemyManager& m, engine::GameObject* copy) { m.npcBombList.SetTemplate(copy); }},
+        {"Assets.Project.Prefabs.Effect.Explosion.prefab", &ToPool<&EnemyManager::hitObsList>},
+        {"Assets.Project.Prefabs.Effect.eff_hit_head_die.prefab", &ToPool<&EnemyManager::hitHeadBloodList>},
+        {"Assets.Project.Prefabs.Effect.BloodEffect_green.prefab", &ToPool<&EnemyManager::hitBloodList>},
+        {"Assets.Project.Prefabs.Effect.Eff_zhiliao.prefab", &ToPool<&EnemyManager::cureEffList>},
+        {"Assets.Project.Prefabs.Bullet.NpcBullet01.prefab", &ToPool<&EnemyManager::npcBulletList>},
+        {"Assets.Project.Prefabs.Bullet.NpcBomb.prefab", &ToPool<&EnemyManager::npcBombList>},
         {"Assets.Project.Prefabs.Effect.MineWarning.prefab",
          [](EnemyManager& m, engine::GameObject* copy) {
            DestroyObject(m.NpcBombWarnningPrefab);
@@ -82,8 +82,7 @@ struct EnemyManager::SharedTemplate {
            if (auto* warning = ComponentOf<ShowHurtWarning>(copy, "ShowHurtWarning"))
              ShowHpManager::Instance().SetWarnningCommponent(warning);
          }},
-        {EnemyManager::bulletpath.c_str(),
-         [](EnemyManager& m, engine::GameObject* copy) { m.MissileBulletList.SetTemplate(copy); }},
+        {EnemyManager::bulletpath.c_str(), &ToPool<&EnemyManager::MissileBulletList>},
         {EnemyManager::missileBulletTipPath.c_str(),
          [](EnemyManager&, engine::GameObject* copy) {
            if (auto* tip = ComponentOf<MissileBulletTip>(copy, "MissileBulletTip"))
@@ -101,8 +100,7 @@ struct EnemyManager::SharedTemplate {
            if (auto* weak = ComponentOf<BossWeaknessComponent>(copy, "BossWeaknessComponent"))
              ShowHpManager::Instance().SetWeak(weak);
          }},
-        {EnemyManager::npcBossBulletPath.c_str(),
-         [](EnemyManager& m, engine::GameObject* copy) { m.npcBossBulletList.SetTemplate(copy); }},
+        {EnemyManager::npcBossBulletPath.c_str(), &ToPool<&EnemyManager::npcBossBulletList>},
         {EnemyManager::bossNoBodyTipsPath.c_str(),
          [](EnemyManager&, engine::GameObject* copy) { ShowHpManager::Instance().SetBossNoBodyTips(copy); }},
     };

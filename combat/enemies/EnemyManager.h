@@ -168,6 +168,7 @@ class EnemyManager : public Singleton<EnemyManager> {
   void RecyleMissileBullet(engine::GameObject* missile) { Deactivate(missile); }
   void RecyleNpcBossBullet(engine::GameObject* bullet) { Deactivate(bullet); }
   // Every object each projectile pool has made, active or not.
+  const std::vector<engine::Ref<engine::Transform>>& NpcBullets() const { return npcBulletList.Items(); }
   const std::vector<engine::Ref<engine::Transform>>& NpcBombs() const { return npcBombList.Items(); }
   const std::vector<engine::Ref<engine::Transform>>& MissileBullets() const { return MissileBulletList.Items(); }
   // The hit particles, placed by the caller, already playing and back in their pool on their own.
@@ -244,6 +245,8 @@ class EnemyManager : public Singleton<EnemyManager> {
   void WinAfterSound(std::function<void()> then);
   // Pauses or resumes every grenade and missile in flight.
   void PauseProjectiles(bool pause);
+  // The pause (or resume) of the agents, the spawns' delayed runs and fades, the pending spawns and the projectiles.
+  void HoldEnemySide(bool hold);
 
   // ---- pools
   template <class C>

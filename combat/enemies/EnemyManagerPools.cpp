@@ -1,7 +1,11 @@
 // The enemy manager's pools of hit particles and projectiles, what the win and
 // the pause do to the projectiles in flight, and the grenade warning.
 
+#include "combat/effects/HitEffect.h"
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/MissileBullet.h"
+#include "combat/enemies/NpcBomb.h"
+#include "combat/enemies/NpcBullets01.h"
 #include "combat/enemies/PlayerTarget.h"
 #include "combat/player/PlayerManager.h"
 #include "core/assets/AudioManager.h"
@@ -14,7 +18,7 @@ engine::ParticleSystem* EnemyManager::TakeParticle(ListPool<engine::ParticleSyst
   engine::ParticleSystem* particle = pool.Get(LayerTransform());
   if (!particle) return nullptr;
   particle->gameObject()->SetActive(true);
-  // Its return to the pool (HitEffect.Init) waits on the hit effect.
+  if (auto* effect = particle->GetComponent<HitEffect>()) effect->Init();
   particle->Play();
   return particle;
 }
@@ -31,22 +35,35 @@ void EnemyManager::Deactivate(engine::GameObject* object) {
 
 // ---- projectiles in flight
 
-// The projectiles' own stop, pause and mid-air blast (NpcBullets01.RecycleBullet, NpcBomb.RecycleBomb,
-// PauseBomb and ResumeBomb, MissileBullet.PauseBomb, ResumeBomb and BulletHit) wait on the projectiles.
+namespace {
+
+// Every projectile of a pool (or only those in flight), as its component.
+template <class C, class Act>
+void ForEach(const std::vector<engine::Ref<engine::Transform>>& items, bool activeOnly, Act act) {
+  for (const engine::Ref<engine::Transform>& item : items) {
+    if (!item || (activeOnly && !item->gameObject()->activeInHierarchy())) continue;
+    if (C* projectile = item->GetComponent<C>()) act(*projectile);
+  }
+}
+
+}  // namespace
+
 void EnemyManager::GamePass() {
   AudioManager::Instance().StopAllSound();
-  for (const engine::Ref<engine::Transform>& bullet : npcBulletList.Items()) {
-    if (bullet) RecyleBullet(bullet->gameObject());
-  }
-  for (const engine::Ref<engine::Transform>& bomb : npcBombList.Items()) {
-    if (bomb) RecyleBomb(bomb->gameObject());
-  }
+  ForEach<NpcBullets01>(npcBulletList.Items(), false, [](NpcBullets01& bullet) { bullet.RecycleBullet(); });
+  ForEach<NpcBomb>(npcBombList.Items(), false, [](NpcBomb& bomb) { bomb.RecycleBomb(); });
   ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_TIPS", LanguageConfig::Battle_PassLevelTips);
 }
 
-void EnemyManager::PauseProjectiles(bool) {}
+void EnemyManager::PauseProjectiles(bool pause) {
+  ForEach<NpcBomb>(npcBombList.Items(), false, [pause](NpcBomb& bomb) { pause ? bomb.PauseBomb() : bomb.ResumeBomb(); });
+  ForEach<MissileBullet>(MissileBulletList.Items(), false,
+                         [pause](MissileBullet& missile) { pause ? missile.PauseBomb() : missile.ResumeBomb(); });
+}
 
-void EnemyManager::BossDeathToTrigger() {}
+void EnemyManager::BossDeathToTrigger() {
+  ForEach<MissileBullet>(MissileBulletList.Items(), true, [](MissileBullet& missile) { missile.BulletHit(); });
+}
 
 // ---- the grenade warning
 

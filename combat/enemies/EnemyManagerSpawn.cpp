@@ -240,8 +240,8 @@ void EnemyManager::SetPlayerShoot() {
 void EnemyManager::EnemyMoveToNextPoint(EnemyEnity* enemy) {
   if (!enemy || enemy->IsForCuring()) return;
   SceneController& scene = SceneController::Instance();
-  // A broken-off move's nearest free point (SceneController.GetEnemyNearHidePoint) waits on the scene code.
-  EnemyHidePoint* next = scene.GetEnemyHidePoint(enemy->enemyType);
+  EnemyHidePoint* next =
+      enemy->IsBreakMove ? scene.GetEnemyNearHidePoint(enemy) : scene.GetEnemyHidePoint(enemy->enemyType);
   if (!next) return;
   if (auto held = pointDic.find(enemy->GetInstanceId()); held != pointDic.end() && held->second) {
     held->second->hasEnemy = false;
@@ -338,24 +338,20 @@ void EnemyManager::SetGuidanceEnemyState() {
 
 // ---- pause
 
-void EnemyManager::PauseGame() {
-  for (const engine::Ref<EnemyEnity>& enemy : EnemyEnities) {
-    if (!enemy) continue;
-    if (enemy->AIAgent) enemy->AIAgent->SetIsStopped(true);
-    if (enemy->RunDelayTimer) enemy->RunDelayTimer->Pause();
-    if (enemy->ShowDissloveTimer) enemy->ShowDissloveTimer->Pause();
-  }
-  for (auto& [index, timer] : createTimerDic) timer->Pause();
-  PauseProjectiles(true);
-}
+void EnemyManager::PauseGame() { HoldEnemySide(true); }
 
-void EnemyManager::ResumeGame() {
+void EnemyManager::ResumeGame() { HoldEnemySide(false); }
+
+void EnemyManager::HoldEnemySide(bool hold) {
+  auto holdTimer = [hold](const std::shared_ptr<Timer>& timer) {
+    if (timer) hold ? timer->Pause() : timer->Resume();
+  };
   for (const engine::Ref<EnemyEnity>& enemy : EnemyEnities) {
     if (!enemy) continue;
-    if (enemy->AIAgent) enemy->AIAgent->SetIsStopped(false);
-    if (enemy->RunDelayTimer) enemy->RunDelayTimer->Resume();
-    if (enemy->ShowDissloveTimer) enemy->ShowDissloveTimer->Resume();
+    if (enemy->AIAgent) enemy->AIAgent->SetIsStopped(hold);
+    holdTimer(enemy->RunDelayTimer);
+    holdTimer(enemy->ShowDissloveTimer);
   }
-  for (auto& [index, timer] : createTimerDic) timer->Resume();
-  PauseProjectiles(false);
+  for (auto& [index, timer] : createTimerDic) holdTimer(timer);
+  PauseProjectiles(hold);
 }

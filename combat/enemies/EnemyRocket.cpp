@@ -2,13 +2,18 @@
 
 #include "combat/battle/TimerBattleManager.h"
 #include "combat/battle/TimerConfig.h"
+#include <array>
+
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/MissileBullet.h"
 #include "combat/enemies/states/EnemyDead.h"
 #include "combat/enemies/states/EnemyMove.h"
 #include "combat/enemies/states/EnemyStateSet.h"
 #include "combat/enemies/states/RocketAttack.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AudioManager.h"
+#include "core/framework/KestleExtensions.h"
+#include "engine/core/Random.h"
 
 namespace Fsm = MerrowGames::Framework::Fsm;
 
@@ -26,8 +31,7 @@ void EnemyRocket::Init(int EnemyId, int type, int objId, int hp) {
 void EnemyRocket::InitFsm() { RocketStates::Init(*this, rocketFsm, this, EnemyState::WalkLook); }
 
 void EnemyRocket::ChangeKindState(EnemyState _state) {
-  SetEnemyState(_state);
-  RocketStates::Change(rocketFsm, _fsmKey, _state);
+  RocketStates::Change(*this, rocketFsm, _state);
 }
 
 std::string EnemyRocket::LaunchTimerName() const { return std::string(TimerConfig::Battle_rocketShoot_1) + InstanceId; }
@@ -62,11 +66,28 @@ void EnemyRocket::Shoot(const engine::Vector3& playerHidePoint, const engine::Ve
   });
 }
 
-void EnemyRocket::CreateRocketBullet(const engine::Vector3&, const engine::Quaternion&, const engine::Vector3&) {
-  // The rocket's flight (a MissileBullet along a bent three-point path, growing 0.7 to 1.2 over 2.5 s)
-  // waits on the missile; until then no rocket flies and the token is given back here.
-  EnemyManager::Instance().SetCanThrowBombing(true);
-  EnemyManager::Instance().HideBombWarnning();
+void EnemyRocket::CreateRocketBullet(const engine::Vector3& playerHidePoint, const engine::Quaternion& rota,
+                                     const engine::Vector3& pos) {
+  MissileBullet* missile = EnemyManager::Instance().GetMissileBullet();
+  if (!missile) {
+    // No rocket to give the token back: give it back here.
+    ReturnThrowToken();
+    return;
+  }
+  engine::Transform* tran = missile->transform();
+  KestleExtensions::SetTransformOrigin(tran);
+  tran->SetPositionAndRotation(pos, rota);
+  tran->SetLocalScale(engine::Vector3(kRocketScale, kRocketScale, kRocketScale));
+  const engine::Vector3 bend = pos + tran->forward() * engine::Random::Range(1.0f, 3.0f) +
+                               tran->right() * engine::Random::Range(-1.0f, 1.0f) +
+                               tran->up() * engine::Random::Range(0.0f, 1.0f);
+  const std::array<engine::Vector3, 3> path = {pos, bend, playerHidePoint};
+  engine::Ref<EnemyEnity> self = this;
+  missile->StartMissileMove(
+      [self] {
+        if (EnemyEnity* rocket = self.get()) rocket->DamageCheck();
+      },
+      playerHidePoint, path, kStartScale, kEndScale, true, kFlightSeconds);
 }
 
 void EnemyRocket::DamageCheck() { HurtPlayer(enemyData.GetcareRate(), true, true); }

@@ -1,10 +1,12 @@
 #include "combat/enemies/EnemySniper.h"
 
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/NpcBullets01.h"
 #include "combat/enemies/states/EnemyDead.h"
 #include "combat/enemies/states/EnemyMove.h"
 #include "combat/enemies/states/EnemySniperAttack.h"
 #include "combat/enemies/states/EnemyStateSet.h"
+#include "core/framework/KestleExtensions.h"
 
 namespace Fsm = MerrowGames::Framework::Fsm;
 
@@ -20,8 +22,7 @@ void EnemySniper::Init(int EnemyId, int type, int objId, int hp) {
 void EnemySniper::InitFsm() { SniperStates::Init(*this, sniperFsm, this, EnemyState::None); }
 
 void EnemySniper::ChangeFsmState(EnemyState _state) {
-  SetEnemyState(_state);
-  SniperStates::Change(sniperFsm, _fsmKey, _state);
+  SniperStates::Change(*this, sniperFsm, _state);
 }
 
 void EnemySniper::DeathAction(bool isHead, const RayHitInfo& rayHitInfo) {
@@ -45,8 +46,16 @@ void EnemySniper::Shoot(const engine::Vector3&, const engine::Vector3& targetPos
   PrintShootTime();
 }
 
-void EnemySniper::CreateBullet(const engine::Vector3&, const engine::Vector3&, bool,
+void EnemySniper::CreateBullet(const engine::Vector3& playerHidePoint, const engine::Vector3& targetPos, bool,
                                const std::shared_ptr<std::vector<float>>&, int) {
-  // The single bullet (NpcBullets01 from FirePos at the target, always carrying DamageCheck) waits on
-  // the enemy bullet.
+  NpcBullets01* bullet = EnemyManager::Instance().GetNpcBullet();
+  if (!bullet) return;
+  engine::Transform* tran = bullet->transform();
+  KestleExtensions::SetTransformOrigin(tran);
+  if (FirePos) tran->SetPosition(FirePos->position());
+  LookAtFrom(*tran, targetPos);
+  engine::Ref<EnemyEnity> self = this;
+  bullet->StartMoveToTarget(playerHidePoint, targetPos, true, [self] {
+    if (EnemyEnity* sniper = self.get()) sniper->DamageCheck();
+  });
 }

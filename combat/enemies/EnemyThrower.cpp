@@ -18,9 +18,13 @@ void EnemyThrower::ReturnToken(bool isStateChange) {
   EnemyManager& enemies = EnemyManager::Instance();
   if (!HoldsToken() || enemies.GetCanThrowBombing()) return;
   ForgetToken();
-  enemies.SetCanThrowBombing(true);
-  enemies.HideBombWarnning();
+  ReturnThrowToken();
   if (isStateChange) StopAttack();
+}
+
+void EnemyThrower::ReturnThrowToken() {
+  EnemyManager::Instance().SetCanThrowBombing(true);
+  EnemyManager::Instance().HideBombWarnning();
 }
 
 void EnemyThrower::ChangeFsmState(EnemyState _state) {

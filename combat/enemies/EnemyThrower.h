@@ -14,6 +14,8 @@ class EnemyThrower : public EnemyEnity {
   bool TryTakeToken(PlayerHidePoint* target);
   // Gives a held token back when the weapon has not left the hand.
   void ReturnToken(bool isStateChange);
+  // Gives the token back whatever this thrower holds: his projectile could not be made.
+  static void ReturnThrowToken();
 
   void ChangeFsmState(EnemyState _state) override;
 

@@ -128,7 +128,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   // A hit by an enemy: whether it counted (see PlayerManagerDamage.cpp).
   bool Hurt(int atk, const std::string& enemyId, bool isBokenScreen, bool isNoDefence);
   void RecudeHpAction(bool isSniper);
-  // Full hit points and ammunition with their HUD notifications; the shield off; the tips forgotten.
+  // Full hit points and ammunition with their HUD notifications; the shield off; the tips and a
+  // pending "GAME_FAIL" forgotten.
   void ResetData();
   void Revive();
   void Invincible();

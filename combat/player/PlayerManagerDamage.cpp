@@ -68,6 +68,8 @@ void PlayerManager::ShowPlayerSlider(bool noTime) const {
 // ---- revive and invincibility
 
 void PlayerManager::ResetData() {
+  // A fresh life: a lethal hit's "GAME_FAIL" still pending must not end it.
+  PluginExtensions::CancelGracefully(deadDelayTimer);
   playerData.ResetFullHp();
   if (playerEnity) playerEnity->SetInvincibleMat(false);
   playerData.ResetFullBullect();

@@ -3,6 +3,7 @@
 #include "combat/enemies/EnemyBody.h"
 #include "combat/enemies/EnemyEnity.h"
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/MissileBullet.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/BulletHoleManager.h"
 #include "combat/scene/CameraManager.h"
@@ -189,7 +190,7 @@ void PlayerManager::Shoot() {
       body->ParentEnity->Hurt(GetGunAttack(), body->isHead, RayHitInfoEnity, body->bodyType);
     }
   } else if (body && body->IsMissileBullet) {
-    // Waits on the boss's MissileBullet: the missile explodes in the air (BulletHit).
+    if (body->bullet) body->bullet->BulletHit();  // it explodes in the air
   } else if (!body && hit.transform()) {
     // A surface that stops bullets, not an enemy: only the hole.
     BulletHoleManager::Instance().GetBulletHole(hit.point, hit.transform());

@@ -5,6 +5,7 @@
 #include "combat/battle/TimerBattleManager.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/CameraManager.h"
+#include "combat/scene/PointManager.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/mvc/ApplicationFacade.h"
@@ -146,6 +147,7 @@ void CameraComponent::Update() {
         transform()->localRotation(), Quaternion::Euler(initCamRota.x, initCamRota.y + SideYaw(), initCamRota.z),
         camOffsetSpeed * dt));
     ShowHpManager::Instance().Update(dt);
+    PointManager::Instance().Update(dt);
   }
   UpdateFieldOfView(dt);
 }

@@ -1,5 +1,7 @@
 #include "combat/scene/ProjectorShadow.h"
 
+#include "combat/enemies/EnemyEnity.h"
+#include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerEnity.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/ShadowManager.h"
@@ -76,8 +78,23 @@ void ProjectorShadow::FillCommandBuffer() {
     DrawPlayer(planes);
     return;
   }
+  DrawEnemies(planes);
   ShadowManager::Instance().CheckRemoveItem();
   DrawListed(ShadowManager::Instance().RenderVisList, planes);
+}
+
+void ProjectorShadow::DrawEnemies(const Planes& planes) {
+  listgo.clear();
+  for (const auto& [name, pool] : EnemyManager::Instance().GetEnemyPool())
+    for (const auto& enemy : pool.Items())
+      if (enemy) listgo.push_back(enemy.get());
+  for (EnemyEnity* enemy : listgo) {
+    if (!enemy->gameObject()->activeInHierarchy() || !enemy->IsShowShadow) continue;
+    RenderVis* vis = enemy->renderVis.get();
+    if (!vis || !vis->collider || !engine::GeometryUtility::TestPlanesAABB(planes, vis->collider->bounds())) continue;
+    for (const auto& model : vis->ModelRender)
+      if (model && Shows(*model)) DrawModel(*model);
+  }
 }
 
 void ProjectorShadow::DrawModel(engine::SkinnedMeshRenderer& renderer) {

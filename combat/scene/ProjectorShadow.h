@@ -9,7 +9,6 @@
 //
 // Each projector draws with its own copy of its material, so the two never
 // show each other's texture.
-// The enemies of the enemy manager's pool join the scene's draw when EnemyEnity lands (enemy).
 
 #include <array>
 #include <memory>
@@ -24,6 +23,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
+
+class EnemyEnity;
 
 class ProjectorShadow : public engine::Behaviour {
  public:
@@ -56,6 +57,7 @@ class ProjectorShadow : public engine::Behaviour {
   std::shared_ptr<engine::RenderTexture> mShadowRT;
   std::shared_ptr<engine::CommandBuffer> mCommandBuf;
   std::shared_ptr<engine::Material> mReplaceMat;  // the silhouette
+  std::vector<EnemyEnity*> listgo;                // this frame's enemies; only read while filling
 
  private:
   using Planes = std::array<engine::Plane, 6>;
@@ -63,6 +65,8 @@ class ProjectorShadow : public engine::Behaviour {
   // The camera draws only the command buffer, attached before the opaque image effects.
   void SwitchCommandBuffer();
   void DrawPlayer(const Planes& planes);
+  // The enemies of every pool of the enemy manager that show, may cast and are in view.
+  void DrawEnemies(const Planes& planes);
   void DrawListed(std::vector<engine::Ref<RenderVis>>& list, const Planes& planes);
   // Each sub-mesh of an enabled, active body renderer.
   void DrawModel(engine::SkinnedMeshRenderer& renderer);

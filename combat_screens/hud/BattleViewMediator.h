@@ -31,6 +31,8 @@ class BattleViewMediator : public ScreenMediator<BattleView> {
 
   std::vector<std::string> ListNotificationInterests() override;
   void OnRegister() override;
+  // After a cover change: the shown tips hide, and each side cools down once.
+  void CloseCoverTips();
 
   bool isInit = false;  // the first "BATTLE_VIEW_INIT" has run
   bool isSniper = false;

@@ -86,8 +86,9 @@ void BattleViewMediator::ShowGunPictures() {
   const PlayerData& data = Player().playerData;
   const WeaponShopManager& shop = WeaponShopManager::Instance();
   BattleViewComponent& c = component();
-  if (const GunConfigStruct* main = data.GetGunDataById(data.GetMainId())) c.raw_mainGun->SetTexture(shop.GetTexture(main->GunName));
-  if (const GunConfigStruct* second = data.GetGunDataById(data.GetSecondId()))
+  // A battle gun missing from the table has no picture; its construction says so.
+  if (const GunConfigStruct* main = data.FindGun(data.GetMainId())) c.raw_mainGun->SetTexture(shop.GetTexture(main->GunName));
+  if (const GunConfigStruct* second = data.FindGun(data.GetSecondId()))
     c.raw_secondGun->SetTexture(shop.GetTexture(second->GunName));
 }
 
@@ -140,7 +141,7 @@ void BattleViewMediator::ChangeHideTo(engine::Animator* pressed) {
   if (accepted) {
     ++AnalyzeBaseData::Instance().runTimes;
     PlayerBattleOptManager::Instance().AddTotalRunTimes();
-    // Waits on the screens' close of the cover tips (hide, then the cooldown).
+    CloseCoverTips();
   }
   SetAimEnable(false);
   if (accepted) Press(pressed);

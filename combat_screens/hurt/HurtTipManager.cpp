@@ -26,6 +26,8 @@ void HurtTipManager::OnTemplateLoaded(engine::GameObject* copy) {
 
 void HurtTipManager::CreateObj(engine::Transform* parent_) {
   parent = parent_;
+  // Before the template is in, the arrows are made as they are needed.
+  if (!hurtTipComponent) return;
   for (int i = 0; i < initCount; ++i) {
     if (HurtTipComponent* arrow = CreateComponentObj()) list.emplace_back(arrow);
   }

@@ -21,7 +21,7 @@ class HurtTipManager : public Singleton<HurtTipManager> {
 
   // Requests the arrow template; it arrives on a later frame.
   void Init();
-  // The HUD's arrow parent; makes the first arrows.
+  // The HUD's arrow parent; makes the first arrows (once the template is in; before, they are made as needed).
   void CreateObj(engine::Transform* parent);
   // An arrow toward the attacker unless one already shows for it.
   void ShowHurtTip(const std::string& instanceId);

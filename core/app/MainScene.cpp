@@ -13,6 +13,10 @@ engine::GameObject* MainScene::BuildObjects() {
   engine::GameObject* rig = engine::GameObject::Create("UICamAndCanvas", gameManager->transform());
   auto* uiCamera = engine::GameObject::Create("UICamera", rig->transform())->AddComponent<engine::Camera>();
   uiCamera->orthographic = true;
+  // Drawn after the battle's cameras, over what they drew; it sees only the interface layer.
+  uiCamera->clearFlags = engine::CameraClearFlags::Depth;
+  uiCamera->depth = kUiCameraDepth;
+  uiCamera->cullingMask = 1 << kUiLayer;
   engine::GameObject* canvas = engine::GameObject::Create("MainCanvas", rig->transform());
   canvas->AddComponent<engine::RectTransform>();
   // The screens sit in front of the interface camera, so a widget's world point is where that

@@ -10,6 +10,7 @@
 #include "combat/scene/PointManager.h"
 #include "combat/scene/SceneController.h"
 #include "combat_screens/continue/ContinueView.h"
+#include "combat_screens/guidance/GuidanceView.h"
 #include "combat_screens/hud/BattleView.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "combat_screens/pause/PauseView.h"
@@ -164,6 +165,8 @@ void GameCommand::Result(const engine::Value& body) {
 
 void GameCommand::Main() {
   TearDownBattle();
+  // The menu opens the tutorial overlay again for its own step; a shown screen would not hear it.
+  Views().HideView<GuidanceView>();
   AudioManager& audio = AudioManager::Instance();
   audio.StopAllSound();
   PlayerManager::Instance().ResetTryUseWeapon();

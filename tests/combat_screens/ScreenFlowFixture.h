@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle/GuidanceManager.h"
 #include "combat_screens/hud/BattleView.h"
 #include "core/app/GameGlobalData.h"
 #include "core/app/LoadingScene.h"
@@ -21,6 +22,7 @@
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Scene.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +36,8 @@ namespace screens::testing {
 class ScreenFlow : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Past the tutorial, as most players are: its overlay would cover the screens under test.
+    if (!withTutorial) engine::KeyValueStore::Default().SetInt(GuidanceManager::kIsFinishGuidanceKey, 1);
     BeforeStartUp();
     engine::SceneManager::LoadScene(LoadingScene::kName);
     ASSERT_TRUE(game.StartUp());
@@ -90,6 +94,7 @@ class ScreenFlow : public ::testing::Test {
   }
 
   game::testing::GameFixture game{true, false};
+  bool withTutorial = false;  // a fresh install: the tutorial still to do
 
  private:
   int probes_ = 0;

@@ -3,9 +3,7 @@
 // scene reading, then destroyed again.
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "combat/enemies/LevelEnemyConfigManager.h"
 #include "combat/scene/CameraComponent.h"
@@ -14,12 +12,12 @@
 #include "core/data/TableLookups.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/io/AssetKinds.h"
 #include "engine/io/Template.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "tools/check/ContentCheck.h"
+#include "tools/check/ContentFiles.h"
 #include "tools/check/ContentRules.h"
 
 namespace {
@@ -28,35 +26,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLevelsFolder = "Assets/Project/Scenes/Levels";
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// "Assets.Project.Materials.Concrete.mat" -> <content>/Assets/Project/Materials/Concrete.mat
-fs::path FileOfAsset(const fs::path& content, std::string name) {
-  std::size_t extension = name.rfind('.');
-  std::replace(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(extension), '.', '/');
-  return content / name;
-}
-
-// The assets a scene names, loaded from the content folder by their own kind's loader.
-engine::AssetResolver ContentAssets(const fs::path& content) {
-  return [content](std::string_view name) -> std::shared_ptr<engine::Asset> {
-    std::string asset(name);
-    std::string extension = asset.substr(asset.rfind('.') + 1);
-    const char* kind = extension == "mat" ? "material" : extension == "prefab" ? "template" : nullptr;
-    std::string text = kind ? ReadText(FileOfAsset(content, asset)) : std::string();
-    const engine::AssetKindLoader* loader = kind ? engine::AssetKinds::Find(kind) : nullptr;
-    if (text.empty() || !loader) return nullptr;
-    std::string own = asset.substr(0, asset.rfind('.'));
-    own = own.substr(own.rfind('.') + 1);
-    return (*loader)(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), own, {});
-  };
-}
+using contentfiles::ContentAssets;
+using contentfiles::ReadText;
 
 std::map<int, int> EnemyTypeCaps(const std::vector<std::string>& entries) {
   std::map<int, int> caps;
@@ -142,14 +113,7 @@ std::size_t CountOf(const std::map<EnemyType, Points>& byType, int position) {
   return found == byType.end() ? 0 : found->second.size();
 }
 
-// Instantiated roots destroyed again, with a frame of the engine to finish it.
-struct InstantiatedScene {
-  std::vector<engine::GameObject*> roots;
-  ~InstantiatedScene() {
-    for (engine::GameObject* root : roots) engine::Object::Destroy(root);
-    engine::Engine::Current().Frame(0);
-  }
-};
+using InstantiatedScene = contentfiles::Instantiated;
 
 }  // namespace
 

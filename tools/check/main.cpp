@@ -1,5 +1,5 @@
 // Checks the configuration tables of a content folder and, given the content
-// folder itself, its level scenes; every breach is printed and fails the run
+// folder itself, its level scenes and the player's templates; every breach is printed and fails the run
 // (exit 1), so bad content stops the build.
 //   content_check <folder with the 18 table files> [<content folder>]
 #include <iostream>
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   std::vector<Breach> breaches = check.LoadTables(argv[1]);
   if (breaches.empty()) breaches = check.Run();
   if (breaches.empty() && argc == 3) breaches = check.RunScenes(argv[2]);
+  if (breaches.empty() && argc == 3) breaches = check.RunTemplates(argv[2]);
+  if (breaches.empty() && argc == 3) breaches = check.RunPlayerTemplates(argv[2]);
   for (const Breach& breach : breaches) std::cerr << "content check: " << breach.ToString() << "\n";
   if (!breaches.empty()) {
     std::cerr << "content check: " << breaches.size() << " breach(es) in " << argv[argc - 1] << "\n";

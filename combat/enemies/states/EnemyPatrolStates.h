@@ -1,7 +1,8 @@
 #pragma once
 // The patrol before the player's first shot. WalkLook walks at a third of the
-// agent's speed between the enemy's cover point and its partner point (the
-// first walk goes to the partner); StandLook stands 2 to 5 s, then walks again.
+// agent's speed, without braking, between the enemy's cover point and its
+// partner point (the first walk goes to the partner); StandLook stands 2 to 5
+// s, then walks again.
 // The player's first shot of the battle ends either at once: the enemy runs at
 // full speed. `nextIndex` lives with the state, so it carries over when the
 // object is reused for a later enemy.
@@ -51,6 +52,15 @@ class EnemyWalkLook : public EnemyStateBase<T> {
     } else if (!enemy->AIAgent || std::abs(enemy->AIAgent->remainingDistance()) < kArrived) {
       Finish(*enemy);
     }
+  }
+
+  // However the patrol ends (its own finish, a hit or an ally's alert), the agent is back at full speed
+  // and brakes again: only the patrol walks slowly and without braking.
+  void OnLeave(IFsm<T>& fsm, bool isShutdown) override {
+    EnemyEnity* enemy = this->enemyEnity.get();
+    if (!enemy || !enemy->AIAgent) return;
+    enemy->AIAgent->SetAutoBraking(true);
+    enemy->AIAgent->SetSpeed(enemy->curSpeed);
   }
 
   int NextIndex() const { return nextIndex; }

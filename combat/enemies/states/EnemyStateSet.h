@@ -44,7 +44,10 @@ struct EnemyStateSet {
     if (machine) machine->template Start<EnemyDefault<T>>(enemy.GetFsmKey());
   }
 
-  static void Change(const std::shared_ptr<Fsm<T>>& machine, const std::string& key, EnemyState state) {
+  // The enemy's state field and animator parameter, then its machine.
+  static void Change(EnemyEnity& enemy, const std::shared_ptr<Fsm<T>>& machine, EnemyState state) {
+    enemy.SetEnemyState(state);
+    const std::string& key = enemy.GetFsmKey();
     if (!machine || machine->isDestroyed()) return;
     switch (state) {
       case EnemyState::None: machine->template ChangeState<EnemyDefault<T>>(key); break;

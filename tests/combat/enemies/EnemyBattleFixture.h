@@ -31,7 +31,7 @@
 
 namespace enemies::testing {
 
-struct PointSpec {
+struct PointAt {
   EnemyType type = EnemyType::Bottom;
   engine::Vector3 position;
   BarrierType barrier = BarrierType::Short;
@@ -52,25 +52,25 @@ class EnemyBattle {
                    "BATTLE_VIEW_GRENADE_WARNING"});
   }
 
-  static PointSpec Cover(EnemyType type, engine::Vector3 position, BarrierType barrier = BarrierType::Short) {
+  static PointAt Cover(EnemyType type, engine::Vector3 position, BarrierType barrier = BarrierType::Short) {
     return {type, position, barrier, false};
   }
-  static PointSpec Start(EnemyType type, engine::Vector3 position) { return {type, position, BarrierType::None, true}; }
+  static PointAt Start(EnemyType type, engine::Vector3 position) { return {type, position, BarrierType::None, true}; }
 
   // The battle's area: the points in this order, read as the scene's.
-  void Area(const std::vector<PointSpec>& points) {
+  void Area(const std::vector<PointAt>& points) {
     area = engine::GameObject::Create("Area_Test");
     int index = 0;
-    for (const PointSpec& spec : points) {
+    for (const PointAt& wanted : points) {
       engine::GameObject* marker =
-          engine::GameObject::Create((spec.isStart ? "Start" : "Cover") + std::to_string(index++), area->transform());
-      marker->transform()->SetPosition(spec.position);
-      if (spec.isStart) {
-        marker->AddComponent<EnemyStartPoint>()->enemyType = spec.type;
+          engine::GameObject::Create((wanted.isStart ? "Start" : "Cover") + std::to_string(index++), area->transform());
+      marker->transform()->SetPosition(wanted.position);
+      if (wanted.isStart) {
+        marker->AddComponent<EnemyStartPoint>()->enemyType = wanted.type;
       } else {
         auto* cover = marker->AddComponent<EnemyHidePoint>();
-        cover->enemyType = spec.type;
-        cover->barrierType = spec.barrier;
+        cover->enemyType = wanted.type;
+        cover->barrierType = wanted.barrier;
       }
     }
     SceneController& scene = SceneController::Instance();

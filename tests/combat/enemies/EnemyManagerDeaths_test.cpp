@@ -22,7 +22,7 @@ class EnemyDeaths : public ::testing::Test {
   explicit EnemyDeaths(int level = 9) : b(level) {}
 
   void GroundArea(int covers) {
-    std::vector<enemies::testing::PointSpec> points;
+    std::vector<enemies::testing::PointAt> points;
     for (int i = 0; i < covers; ++i) points.push_back(EnemyBattle::Cover(EnemyType::Bottom, {3.0f * i, 0, 10}));
     points.push_back(EnemyBattle::Start(EnemyType::Bottom, {0, 0, 30}));
     b.Area(points);

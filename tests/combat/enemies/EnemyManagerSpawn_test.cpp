@@ -20,7 +20,7 @@ class EnemySpawn : public ::testing::Test {
 
   // Ground cover points at 10 m, 12 m ... and one ground start point far off.
   void GroundArea(int covers) {
-    std::vector<enemies::testing::PointSpec> points;
+    std::vector<enemies::testing::PointAt> points;
     for (int i = 0; i < covers; ++i) points.push_back(EnemyBattle::Cover(EnemyType::Bottom, {2.0f * i, 0, 10}));
     points.push_back(EnemyBattle::Start(EnemyType::Bottom, {0, 0, 30}));
     b.Area(points);

@@ -17,6 +17,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyRocket.h"
 #include "combat/enemies/EnemySniper.h"
+#include "combat/scene/RenderVis.h"
 #include "core/assets/AssetBundleManager.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
@@ -83,6 +84,10 @@ TEST_P(EnemyTemplates, LoadWholeWithHitCollidersAnAgentAndAController) {
   EXPECT_GE(bodies, 6) << "head, chest, arms and legs";
   EXPECT_TRUE(enemy->headBody->isHead);
 
+  // Shots over a metre-high cover: the muzzle (or throwing hand) about 1.4 m up; the shadow reads the root's RenderVis.
+  ASSERT_NE(enemy->FirePos, nullptr);
+  EXPECT_NEAR(enemy->FirePos->position().y - copy->transform()->position().y, 1.4f, 0.12f);
+  EXPECT_EQ(enemy->renderVis.get(), copy->GetComponent<RenderVis>());
   ASSERT_NE(enemy->AIAgent, nullptr);
   EXPECT_GT(enemy->AIAgent->speed(), 0);
   ASSERT_NE(enemy->EnemyAnimator, nullptr);

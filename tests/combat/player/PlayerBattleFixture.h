@@ -2,23 +2,32 @@
 // The whole game over the built package (the shipped player, gun, effect and
 // camera templates and tables) with a small battlefield built in the test: a
 // start point at the origin facing +z, player cover points of the given sides
-// in a row 4 m ahead (each behind a metre-high cover on "Obs"), and no enemy.
+// in a row 4 m ahead (each behind a metre-high cover on "Obs"), and no enemy:
+// the loading chain stops at "LOAD_PLAYER_FINISH" (an empty plan would win
+// the battle at once).
 // The battle HUD is opened (its registration takes the crosshair's screen
 // point as the aiming point), the flow state is set to "GAME_START" and the
 // player is built the way "LOAD_PLAYER" builds it. The player is then played
 // through the HUD's pointer events, as a finger would.
 //
 //   ASSERT_TRUE(ReachCover());  // built, run to the first cover, in HideIdle
-//   Press(Pad()); Frames(30); Lift(Pad());
+//   Press(Pad()); game.Run(0.5f); Lift();
+//
+// StartLevel plays a shipped level instead, enemies and all, from "GAME_START".
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyEnity.h"
+#include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerManager.h"
 #include "combat_screens/hud/BattleView.h"
+#include "meta/levels/LevelManager.h"
 #include "meta/menu/MainView.h"
 #include "combat/scene/CameraManager.h"
 #include "combat/scene/SceneController.h"
@@ -28,6 +37,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "support/GameFixture.h"
@@ -81,6 +91,7 @@ class PlayerBattle : public ::testing::Test {
                    "BATTLE_VIEW_SHOOTANIM", "BATTLE_VIEW_INVICIBLE", "BATTLE_VIEW_BROKENSCREEN", "TIP_VIEW_SHOW",
                    "BATTLE_VIEW_CHANGEGUN", "GAME_MAIN"});
     BuildArea(sides);
+    ApplicationFacade::Instance().RemoveCommand("LOAD_PLAYER_FINISH");
     GameGlobalData::GameState = "GAME_START";
     if (!ShowHud()) return false;
     game.log.Clear();  // from here on the log is the construction's
@@ -135,6 +146,83 @@ class PlayerBattle : public ::testing::Test {
   void Tap(const engine::Component* widget) {
     Press(ScreenOf(widget));
     Lift();
+  }
+
+  // ---- a shipped level, started as the level map starts it
+  // "GAME_START" of `level` with the levels up to `unlocked` open (past the tutorial, short of the
+  // start skills' offer); true once the loading chain has closed the loading screen and the player
+  // has reached the first cover.
+  bool StartLevel(int level, int unlocked = 4) {
+    probe = Probe({"LOAD_PLAYER_FINISH", "LOAD_ENEMY_FINISH", "CLEAR_LOADING", "GAME_FAIL", "GAME_RESULT",
+                   "GAME_SUCCESS", "BATTLE_VIEW_ENEMYCOUNT", "BATTLE_VIEW_PLAYERHP", "BATTLE_VIEW_SHOOTANIM",
+                   "BATTLE_VIEW_BULLETCOUNT", "CONTINUE_VIEW_INIT", "TIP_VIEW_SHOW", "GAME_MAIN", "MAIN_VIEW_INIT"});
+    LevelManager::Instance().LV = unlocked;
+    LevelManager::Instance().curSelectLv = level;
+    ApplicationFacade::Instance().SendNotification("GAME_START");
+    if (!game.RunUntil([&] { return probe->Count("LOAD_ENEMY_FINISH") > 0 && probe->Count("CLEAR_LOADING") > 0; }))
+      return false;
+    hud = screens::testing::ScreenFixture::ViewOf<BattleView>()->component.get();
+    return RunUntilState(PlayerState::HideIdle, 900);
+  }
+
+  // Where a player would aim at the enemy: the middle of a hit collider the view sees (the chest
+  // first), or its chest when its cover hides all of it.
+  static engine::Vector3 AimPointOf(const EnemyEnity& enemy) {
+    engine::Vector3 eye = CameraManager::Instance().MainCamera->transform()->position();
+    static const int kSolid = engine::LayerMask::GetMask({"Enemy", "Default", "Obs", "Defence"});
+    std::optional<engine::Vector3> chest;
+    for (EnemyBody* body : enemy.GetComponentsInChildren<EnemyBody>()) {
+      auto* collider = body->GetComponent<engine::Collider>();
+      if (!collider || body->isDefence) continue;
+      engine::Vector3 centre = collider->bounds().center;
+      if (body->bodyType == BodyType::Middle && !body->isHead) chest = centre;
+      engine::RaycastHit hit;
+      engine::Vector3 to = centre - eye;
+      if (engine::Physics::Raycast(eye, to, hit, to.magnitude() + 1, kSolid) && hit.collider() == collider &&
+          (body->bodyType == BodyType::Middle || !chest))
+        return centre;
+    }
+    return chest.value_or(enemy.transform()->position() + engine::Vector3(0, 1.2f, 0));
+  }
+  // Whether any hit collider of the enemy is in plain view.
+  static bool InView(const EnemyEnity& enemy) {
+    engine::Vector3 eye = CameraManager::Instance().MainCamera->transform()->position();
+    static const int kSolid = engine::LayerMask::GetMask({"Enemy", "Default", "Obs", "Defence"});
+    for (EnemyBody* body : enemy.GetComponentsInChildren<EnemyBody>()) {
+      auto* collider = body->GetComponent<engine::Collider>();
+      if (!collider || body->isDefence) continue;
+      engine::RaycastHit hit;
+      engine::Vector3 to = collider->bounds().center - eye;
+      if (engine::Physics::Raycast(eye, to, hit, to.magnitude() + 1, kSolid) && hit.collider() == collider) return true;
+    }
+    return false;
+  }
+  // One frame of a finger that drags the view toward `target`; false when it is behind the view.
+  bool SteerToward(const engine::Vector3& target) {
+    engine::Vector3 screen = CameraManager::Instance().MainCamera->WorldToScreenPoint(target);
+    if (screen.z <= 0) return false;
+    engine::Vector2 off(screen.x - player.CursorScreenpoint.x, screen.y - player.CursorScreenpoint.y);
+    engine::Vector2 step = off * 0.2f;
+    if (step.magnitude() > 40) step = step.normalized() * 40;
+    DragBy(step, 1);
+    return true;
+  }
+  // The living enemy nearest the crosshair on screen, one in plain view before one behind cover; or none.
+  EnemyEnity* NearestEnemy() const {
+    EnemyEnity* best = nullptr;
+    float bestDistance = 1e9f;
+    for (const auto& enemy : EnemyManager::Instance().GetEnemyEnities()) {
+      if (!enemy || enemy->IsDeath() || !enemy->gameObject()->activeInHierarchy()) continue;
+      engine::Vector3 screen = CameraManager::Instance().MainCamera->WorldToScreenPoint(AimPointOf(*enemy));
+      if (screen.z <= 0) continue;
+      float d = engine::Vector2::Distance({screen.x, screen.y}, {player.CursorScreenpoint.x, player.CursorScreenpoint.y});
+      if (!InView(*enemy)) d += 1e5f;
+      if (d < bestDistance) {
+        best = enemy.get();
+        bestDistance = d;
+      }
+    }
+    return best;
   }
 
   PlayerState State() const { return player.playerEnity ? player.playerEnity->CurPlayerState : PlayerState::None; }

@@ -1,9 +1,11 @@
 #pragma once
 // A shipped level scene loaded the way a battle loads it, over the built
-// package and the shipped tables: the selected level's scene bundle through
+// package and the shipped tables, with the camera rig in (as the menu's
+// loading leaves it): the selected level's scene bundle through
 // SceneController ("LOAD_SCENE"), the scene itself as the loading controller
-// loads it, then the area read ("LOAD_SPRITECOMPONENT" aside, what the loading
-// command does on "LOAD_SCENE_FINISH"), which sends "LOAD_PLAYER".
+// loads it, then the area read (what the loading command does on
+// "LOAD_SCENE_FINISH"), which sends "LOAD_PLAYER" and so starts the player's
+// construction.
 //
 //   LevelSceneFixture s;
 //   ASSERT_TRUE(s.LoadLevel(3));  // Harbor_A's area is read
@@ -26,14 +28,13 @@ namespace combat::testing {
 class LevelSceneFixture : public screens::testing::ScreenFixture {
  public:
   LevelSceneFixture() {
+    engine::Object::DontDestroyOnLoad(gameManager);  // as the game's manager keeps itself, the rig and the layers
     bool tables = false;
     GameJson::Instance().Init([&] { tables = true; }, engine::GameObject::Create("TableUser"));
     EXPECT_TRUE(RunUntil([&] { return tables; })) << "the shipped tables did not load";
     SceneController::Instance().Init();
-    // "LOAD_PLAYER" starts the player's construction, which needs a battle camera (kept across the scene load).
-    engine::GameObject* camera = engine::GameObject::Create("BattleCamera");
-    engine::Object::DontDestroyOnLoad(camera);
-    CameraManager::Instance().MainCamera = camera->AddComponent<engine::Camera>();
+    CameraManager::Instance().Init();
+    EXPECT_TRUE(RunUntil([] { return CameraManager::Instance().MainCamera != nullptr; })) << "the camera rig did not load";
   }
   ~LevelSceneFixture() {
     LevelConfigManager::Instance().InstallProgress(nullptr);

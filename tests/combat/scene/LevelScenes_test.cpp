@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "combat/player/PlayerEnity.h"
+#include "combat/player/PlayerManager.h"
 #include "combat/scene/CameraComponent.h"
 #include "combat/scene/SceneController.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "core/mvc/ApplicationFacade.h"
+#include "support/GameFixture.h"
 #include "tests/combat/scene/LevelSceneFixture.h"
 
 namespace {
@@ -298,9 +302,38 @@ TEST_P(BossScene, TheBossHasHoverPointsWithFlightPathsInSightOfEveryCover) {
   EXPECT_TRUE(s.tuning.bossOffsetY >= s.tuning.yLimit.y && s.tuning.bossOffsetY <= s.tuning.yLimit.x);
 }
 
+// A battle of the scene's first level started as the level map starts it, with the whole game.
+class SceneBattle : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(game.StartUp()); }
+  game::testing::GameFixture game;
+};
+
+TEST_P(SceneBattle, ThePlayerIsBuiltAtTheStartAndRunsToTheCoverAfterTheFirstLeftOne) {
+  int level = LevelSceneFixture::FirstLevelOf(GetParam());
+  LevelManager::Instance().LV = level;
+  LevelManager::Instance().curSelectLv = level;
+  auto probe = std::make_shared<screens::testing::ProbeMediator>("SceneBattleProbe",
+                                                                 std::vector<std::string>{"BATTLE_VIEW_GETPLAYERHIDE"});
+  ApplicationFacade::Instance().RegisterMediator(probe);
+  ApplicationFacade::Instance().SendNotification("GAME_START");
+  ASSERT_TRUE(game.RunUntil([&] { return probe->Count("BATTLE_VIEW_GETPLAYERHIDE") > 0; }))
+      << "the player never reached cover";
+  const SceneAreaData& area = SceneController::Instance().GetCurAreaData();
+  EXPECT_EQ(SceneController::Instance().GetCurSceneConfig().SceneId, GetParam());
+  std::size_t firstLeft = 0;
+  while (area.playerHidetPointsList[firstLeft]->LeftOrRightId != PlayerHideDirState::Left) ++firstLeft;
+  const PlayerHidePoint& target = *area.playerHidetPointsList[(firstLeft + 1) % area.playerHidetPointsList.size()];
+  Vector3 body = PlayerManager::Instance().playerEnity->transform()->position();
+  Vector3 point = target.transform()->position();
+  EXPECT_LT(std::hypot(body.x - point.x, body.z - point.z), 1.0f)
+      << Name(&target) << " at " << Where(point) << ", the player at " << Where(body);
+}
+
 std::string SceneName(const ::testing::TestParamInfo<int>& info) { return "Scene" + std::to_string(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, ::testing::Range(1, 13), SceneName);
+INSTANTIATE_TEST_SUITE_P(Shipped, SceneBattle, ::testing::Range(1, 13), SceneName);
 INSTANTIATE_TEST_SUITE_P(Shipped, BossScene, ::testing::Values(2, 4, 6, 8, 10, 12), SceneName);
 
 }  // namespace

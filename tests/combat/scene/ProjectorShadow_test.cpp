@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "support/EngineFixture.h"
+#include "tests/combat/enemies/EnemyBattleFixture.h"
 
 namespace {
 
@@ -204,6 +205,54 @@ TEST_F(Shadows, FollowsFiftyMetresBackAlongItsViewAndReleasesItsTextureWhenDestr
   e.Frame();
   EXPECT_EQ(engine::RenderTexture::temporaryInUseCount(), inUse);
   EXPECT_EQ(camera->commandBufferCount(), 0);
+}
+
+// The scene's projector over a battle: the enemies of the enemy manager's pools, two riflemen standing in cover.
+TEST(SceneShadow, DrawsThePooledEnemiesThatShowMayCastAndAreInView) {
+  enemies::testing::EnemyBattle b;
+  // Four covers: each opening enemy takes one and its patrol partner another.
+  b.Area({b.Cover(EnemyType::Bottom, {0, 0, 2}), b.Cover(EnemyType::Bottom, {2, 0, 2}),
+          b.Cover(EnemyType::Bottom, {40, 0, 2}), b.Cover(EnemyType::Bottom, {42, 0, 2})});
+  b.Plan({{1, 300}, {1, 300}}, 2, 2);
+  ASSERT_TRUE(b.Load());
+  ASSERT_EQ(b.Alive().size(), 2u);
+  EnemyEnity* inView = b.Enemy(0);
+  EnemyEnity* outside = b.Enemy(1);
+  inView->transform()->SetPosition({0, 0, 2});
+  outside->transform()->SetPosition({40, 0, 2});
+  // Their shadow parts: the body's skinned renderers and a box round the body.
+  int drawsInView = 0;
+  for (EnemyEnity* enemy : {inView, outside}) {
+    auto* box = enemy->gameObject()->AddComponent<engine::BoxCollider>();
+    box->SetSize({1, 2, 1});
+    box->SetCenter({0, 1, 0});
+    auto* vis = enemy->gameObject()->AddComponent<RenderVis>();
+    vis->collider = box;
+    enemy->renderVis = vis;
+    if (enemy == inView)
+      for (const auto& model : vis->ModelRender)
+        drawsInView += model->enabled() && model->gameObject()->activeInHierarchy()
+                           ? std::max(1, model->sharedMesh ? model->sharedMesh->subMeshCount : 0)
+                           : 0;
+  }
+  ASSERT_GT(drawsInView, 0) << "the rifleman has no body to cast a shadow";
+
+  GameObject* go = GameObject::Create("ProjectorShadow");
+  go->transform()->SetPosition({0, 50, 2});
+  go->transform()->SetEulerAngles({90, 0, 0});
+  auto* projector = go->AddComponent<engine::Projector>();
+  projector->farClipPlane = 100;
+  auto* shadow = go->AddComponent<ProjectorShadow>();
+  b.game.Frames(2);
+  auto draws = [&] {
+    int n = 0;
+    for (const auto& c : shadow->mCommandBuf->commands()) n += c.kind == engine::RenderCommand::Kind::DrawRenderer;
+    return n;
+  };
+  EXPECT_EQ(draws(), drawsInView);
+  inView->IsShowShadow = false;  // as while it fades in
+  b.game.Frame();
+  EXPECT_EQ(draws(), 0);
 }
 
 }  // namespace

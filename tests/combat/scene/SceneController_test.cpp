@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyEnity.h"
 #include "combat/scene/CameraComponent.h"
 #include "core/app/GameGlobalData.h"
 #include "core/data/GameJson.h"
@@ -62,6 +63,13 @@ TEST_F(SceneLoad, ALevelWhoseSceneIsNotInTheTableLoadsSceneOneAndSaysSo) {
   scenes.LoadScene();
   EXPECT_TRUE(tables.log.Contains("[Scene] Oh Shit! Level Id:1 of Scene not Exist Config", LogLevel::Error));
   EXPECT_TRUE(s.RunUntil([&] { return probe->Count("LOAD_SCENE") > 0; }));
+  // Reading the fallback scene's area says it no more.
+  GameObject::Create("Area_Sample");
+  scenes.LoadSceneFinish();
+  EXPECT_EQ(scenes.CurSceneData.SceneName, "Sample");
+  int said = 0;
+  for (const engine::LogEntry& entry : tables.log.Entries()) said += entry.message.find("Oh Shit!") != std::string::npos;
+  EXPECT_EQ(said, 1);
 }
 
 TEST_F(SceneLoad, AMissingSceneBundleIsLoggedAndALaterRequestIsAccepted) {
@@ -182,6 +190,28 @@ TEST_F(SceneLoad, ASceneWithoutAProjectorLeavesItEmpty) {
   GameObject::Create("Area_Snowfield_A");
   scenes.LoadSceneFinish();
   EXPECT_EQ(scenes.GetCurAreaData().SceneProjectorShadow, nullptr);
+}
+
+TEST_F(SceneLoad, ABrokenOffEnemyGetsTheNearestFreeCoverOfItsTypeUnmarked) {
+  Tables(7);
+  GameObject* area = GameObject::Create("Area_Snowfield_A");
+  Cover(area, "NearButTaken", {1, 0, 0}, true);
+  auto* west = Cover(area, "West", {-3, 0, 0});
+  Cover(area, "East", {3, 0, 0});
+  auto* high = Marker<EnemyHidePoint>(area, "High", {0, 0, 1});  // nearest of all, but raised
+  high->enemyType = EnemyType::Upper;
+  scenes.LoadSceneFinish();
+  auto* enemy = GameObject::Create("Rifleman")->AddComponent<EnemyEnity>();
+  enemy->enemyType = EnemyType::Bottom;
+
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(enemy), west);  // West and East are as near: the earlier wins
+  EXPECT_FALSE(west->hasEnemy);                          // the caller marks it
+  west->hasEnemy = true;
+  enemy->transform()->SetPosition({-10, 0, 0});
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(enemy)->gameObject()->name(), "East");
+  for (const auto& point : scenes.GetCurAreaData().enemyHidetPointsDic.at(EnemyType::Bottom)) point->hasEnemy = true;
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(enemy), nullptr);
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(nullptr), nullptr);
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ TEST_F(PaidContinueFlow, ReopeningResetsTheCountdownToEightAndAFullBar) {
   Press(c.btn_giveUp);
   EXPECT_FALSE(Up());
   GameGlobalData::ContinueCount = 0;
+  GameGlobalData::GameState = "GAME_CONTINUE";  // a battle runs again: outside one "GAME_FAIL" is ignored
   Open<ContinueView>("CONTINUE_VIEW_INIT", [] { Send("GAME_FAIL"); });
   EXPECT_EQ(c.txt_downTime->text(), "8");
   EXPECT_FLOAT_EQ(c.img_timeSlider->fillAmount(), 1);

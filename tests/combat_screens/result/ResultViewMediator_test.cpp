@@ -127,7 +127,13 @@ TEST_F(ResultFlow, TheDiamondVideoCreditsTheGoldAndTheDrawnDiamondsAndLeavesTheP
   EXPECT_EQ(Piggy().TotalDiamond, bank);
 }
 
-TEST_F(ResultFlow, ThePiggyButtonDropsThenOpensThePiggyBankOnlyAfterAWonTutorialBattle) {
+// The tutorial still to finish: the piggy button works.
+class TutorialResultFlow : public ResultFlow {
+ protected:
+  TutorialResultFlow() { withTutorial = true; }
+};
+
+TEST_F(TutorialResultFlow, ThePiggyButtonDropsThenOpensThePiggyBankOnlyAfterAWonTutorialBattle) {
   Battle(12, 120, 12, 0);
   ResultViewComponent& c = Lose();
   Piggy().curRandom = 7;  // a draw left from an earlier win
@@ -145,6 +151,16 @@ TEST_F(ResultFlow, ThePiggyButtonDropsThenOpensThePiggyBankOnlyAfterAWonTutorial
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("PIGGYBANK_VIEW_INIT") > 0; }));
   EXPECT_EQ(Piggy().TotalDiamond, bank + drawn);
   EXPECT_FALSE(Up());
+}
+
+TEST_F(ResultFlow, ThePiggyButtonDoesNothingOnceTheTutorialIsDone) {
+  Battle(12, 120, 12, 0);
+  ResultViewComponent& c = Win();
+  int bank = Piggy().TotalDiamond;
+  Press(c.btn_piggy);
+  game.Run(2);
+  EXPECT_EQ(Piggy().TotalDiamond, bank);
+  EXPECT_TRUE(Up());
 }
 
 TEST_F(ResultFlow, ALossCountsTheKillsAndWithoutATrialGunOnlyTheBackButtonLeads) {

@@ -42,7 +42,6 @@
 #include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
-#include "services/AdManager.h"
 #include "services/InAppPayManager.h"
 #include "support/ScreenFixture.h"
 #include "tests/core/StoreFixture.h"
@@ -181,7 +180,7 @@ const std::vector<Screen>& Registry() {
       Entry<ConvertCoinView>("CONVERTCOIN_VIEW_INIT"),
       Entry<ConvertStrengthView>("CONVERTSTRENGTH_VIEW_INIT"),
       Entry<GetDiamondsView>("GETDIAMONDS_VIEW_INIT"),
-      Entry<TryUseView>("TRYUSW_VIEW_INIT"),
+      Entry<TryUseView>("TRYUSW_VIEW_INIT", engine::Value(1)),  // the gun offered
       Entry<WeaponShopView>("WEAPONSHOP_VIEW_INIT"),
       Entry<PauseView>("PAUSE_VIEW_INIT"),
       Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", 10),  // the M4A1
@@ -213,7 +212,6 @@ TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachT
   SignInManager::Instance().Init();
   ShopDiamondManager::Instance().InitDB();
   InAppPayManager::Instance().Init();
-  MerrowGames::AdManager::Instance().isTest = true;  // some screens put up a native ad; no ad backend here
   // A running level with its enemies, for the result screen's table.
   LevelEnemyConfigManager::Instance().enemyList.assign(4, LevelEnemyInfo(1, 1, 1, 1, 1));
   LevelManager::Instance().curSelectLv = 1;

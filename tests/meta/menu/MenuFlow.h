@@ -62,11 +62,11 @@ class MenuFlow {
   // A finger's press and release on the middle of a widget, as the screen's pointer sees it.
   static void Tap(const engine::Component& widget) {
     engine::Canvas::ForceUpdateCanvases();
-    const auto& rect = *static_cast<const engine::RectTransform*>(widget.transform());
-    auto corners = rect.GetWorldCorners();
-    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    const engine::Vector2 centre =
-        engine::RectTransformUtility::WorldToScreenPoint(engine::RectTransformUtility::EventCamera(rect), middle);
+    const auto* rect = static_cast<const engine::RectTransform*>(widget.transform());
+    auto corners = rect->GetWorldCorners();
+    // The screens' canvas may be drawn by a camera: the widget's screen point is where that camera sees it.
+    const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(
+        engine::RectTransformUtility::EventCamera(*rect), (corners[0] + corners[2]) * 0.5f);
     engine::EventSystem::current()->ProcessDown(centre);
     engine::EventSystem::current()->ProcessUp(centre);
   }

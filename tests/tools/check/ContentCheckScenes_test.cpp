@@ -12,17 +12,13 @@
 #include "core/app/GameSetup.h"
 #include "core/data/GameJson.h"
 #include "support/EngineFixture.h"
+#include "tests/tools/check/Breaches.h"
+#include "tests/tools/check/ContentJson.h"
 #include "tools/check/ContentCheck.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string Describe(const std::vector<Breach>& breaches) {
-  std::string text;
-  for (const Breach& b : breaches) text += "\n  " + b.ToString();
-  return text;
-}
 
 std::string ShippedScene(const std::string& sceneName) {
   std::ifstream in(std::filesystem::path(SANDBAG_CONTENT_DIR) / "Assets/Project/Scenes/Levels" / (sceneName + ".kestle"));
@@ -53,11 +49,6 @@ void Remove(Json& scene, const std::string& parentPath, const std::string& name)
       return;
     }
   throw std::runtime_error("no node " + name + " below " + parentPath);
-}
-Json& Fields(Json& node, const std::string& type) {
-  for (Json& c : node["components"])
-    if (c["type"] == type) return c["fields"];
-  throw std::runtime_error("no component " + type);
 }
 
 // The shipped tables and the game's types, as the build checks the scenes.
