@@ -31,6 +31,33 @@ void ShowCounts(const engine::Ref<engine::Text>& count, const engine::Ref<engine
 
 }  // namespace
 
+const ShopMediator::PermanentItem ShopMediator::kNoAds = {
+    .shopId = Ids::NoAds,
+    .videoScene = "reward_buynoadsshop",
+    .effect = 2,
+    .owned = &InAppPayManager::IsHaveNoads,
+    .count = &InAppPayManager::NoAdsAdCount,
+    .needed = &InAppPayManager::NoAdsAdContionCount,
+    .grant = &InAppPayManager::SetSuccessBuyNoAds,
+    .reportBuy = true,
+    .button = &ShopComponent::btn_noAds,
+    .price = &ShopComponent::txt_noads_price,
+    .videos = &ShopComponent::txt_noads_adconut,
+};
+const ShopMediator::PermanentItem ShopMediator::kGun = {
+    .shopId = Ids::M4A1,
+    .videoScene = "reward_buygunshop",
+    .effect = 3,
+    .owned = &InAppPayManager::IsHaveBuyGun,
+    .count = &InAppPayManager::GunAdCount,
+    .needed = &InAppPayManager::GunAdContionCount,
+    .grant = &InAppPayManager::SetSuccessBuyGun,
+    .reportBuy = false,
+    .button = &ShopComponent::btn_gun,
+    .price = &ShopComponent::txt_gun_price,
+    .videos = &ShopComponent::txt_gun_adconut,
+};
+
 std::vector<std::string> ShopMediator::ListNotificationInterests() {
   using Mvc::Interfaces::NotificationPtr;
   return {
@@ -52,9 +79,9 @@ void ShopMediator::OnRegister() {
       },
       "ui_button");
   GameExtensions::AddListenerWithSound(
-      c.btn_noAds.get(), [this] { BuyNoAds(); }, "ui_button");
+      c.btn_noAds.get(), [this] { Buy(kNoAds); }, "ui_button");
   GameExtensions::AddListenerWithSound(
-      c.btn_gun.get(), [this] { BuyGun(); }, "ui_button");
+      c.btn_gun.get(), [this] { Buy(kGun); }, "ui_button");
   BindPaidPack(c.btn_diamond1, Ids::Diamond1);
   BindPaidPack(c.btn_diamond2, Ids::Diamond2);
   BindPaidPack(c.btn_diamond3, Ids::Diamond3);
@@ -84,8 +111,8 @@ void ShopMediator::Init() {
   const ShopConfigStruct* energy = RowOf(Ids::Energy);
   c.txt_energy_count->SetText(energy ? "x" + std::to_string(energy->ProductParam) : "");
   c.txt_energy_price->SetText(LanguageConfig::Shop_EnergyBuy);
-  ShowNoAds();
-  ShowGun();
+  ShowPermanent(kNoAds);
+  ShowPermanent(kGun);
   ShowCounts(c.txt_diamond1_count, c.txt_diamond1_price, Ids::Diamond1);
   ShowCounts(c.txt_diamond2_count, c.txt_diamond2_price, Ids::Diamond2);
   ShowCounts(c.txt_diamond3_count, c.txt_diamond3_price, Ids::Diamond3);
@@ -93,23 +120,15 @@ void ShopMediator::Init() {
   ShowLaterPacks();
 }
 
-void ShopMediator::ShowNoAds() {
+void ShopMediator::ShowPermanent(const PermanentItem& item) {
   ShopComponent& c = component();
-  const bool owned = Pay().IsHaveNoads();
-  c.txt_noads_price->SetText(owned ? LanguageConfig::Shop_HasOwn : Price(RowOf(Ids::NoAds)));
-  c.btn_noAds->SetInteractable(!owned);
-  c.txt_noads_adconut->SetText(owned ? LanguageConfig::Shop_HasOwn
-                                     : std::to_string(Pay().NoAdsAdCount) + "/" +
-                                           std::to_string(Pay().NoAdsAdContionCount));
-}
-
-void ShopMediator::ShowGun() {
-  ShopComponent& c = component();
-  const bool owned = Pay().IsHaveBuyGun();
-  c.txt_gun_price->SetText(owned ? LanguageConfig::Shop_HasOwn : Price(RowOf(Ids::M4A1)));
-  c.btn_gun->SetInteractable(!owned);
-  c.txt_gun_adconut->SetText(owned ? LanguageConfig::Shop_HasOwn
-                                   : std::to_string(Pay().GunAdCount) + "/" + std::to_string(Pay().GunAdContionCount));
+  const InAppPayManager& pay = Pay();
+  const bool owned = (pay.*item.owned)();
+  (c.*item.price)->SetText(owned ? LanguageConfig::Shop_HasOwn : Price(RowOf(item.shopId)));
+  (c.*item.button)->SetInteractable(!owned);
+  (c.*item.videos)
+      ->SetText(owned ? LanguageConfig::Shop_HasOwn
+                      : std::to_string(pay.*item.count) + "/" + std::to_string(pay.*item.needed));
 }
 
 void ShopMediator::ShowLaterPacks() {
@@ -121,36 +140,24 @@ void ShopMediator::ShowLaterPacks() {
   ShowCounts(c.txt_diamond6_count, c.txt_diamond6_price, Ids::AdDiamond3);
 }
 
-void ShopMediator::BuyNoAds() {
-  Buy({Ids::NoAds, "reward_buynoadsshop", 2, &InAppPayManager::IsHaveNoads, &InAppPayManager::NoAdsAdCount,
-       &InAppPayManager::NoAdsAdContionCount, &InAppPayManager::SetSuccessBuyNoAds, true},
-      &ShopMediator::ShowNoAds);
-}
-
-void ShopMediator::BuyGun() {
-  Buy({Ids::M4A1, "reward_buygunshop", 3, &InAppPayManager::IsHaveBuyGun, &InAppPayManager::GunAdCount,
-       &InAppPayManager::GunAdContionCount, &InAppPayManager::SetSuccessBuyGun, false},
-      &ShopMediator::ShowGun);
-}
-
-void ShopMediator::Buy(const PermanentItem& item, void (ShopMediator::*show)()) {
+void ShopMediator::Buy(const PermanentItem& item) {
   InAppPayManager& pay = Pay();
   if ((pay.*item.owned)()) return;
   if (CountryConfig::Instance().ISOFFSHOP()) {
-    PlayRewardVideo(item.videoScene, [this, item, show] {
+    PlayRewardVideo(item.videoScene, [this, &item] {
       InAppPayManager& shop = Pay();
       if (++(shop.*item.count) >= shop.*item.needed) {
         shop.*item.count = 0;
         (shop.*item.grant)();
       }
-      (this->*show)();
+      ShowPermanent(item);
       PlayEffect(item.effect);
     });
     return;
   }
-  pay.Pay(item.shopId, [this, item, show](bool success) {
+  pay.Pay(item.shopId, [this, &item](bool success) {
     if (item.reportBuy) AnalyzeManager::Instance().ShopBuy(item.shopId, success);
-    if (success) (this->*show)();
+    if (success) ShowPermanent(item);
   });
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/framework/Timer.h"
 #include "core/ui/ScreenMediator.h"
+#include "meta/shop/ShopComponent.h"
 
 class InAppPayManager;
 class ShopView;
@@ -28,11 +29,6 @@ class ShopMediator : public ScreenMediator<ShopView> {
   void OnRegister() override;
 
  private:
-  void Init();
-  void ShowNoAds();
-  void ShowGun();
-  // Row 8's count and videos, rows 9 and 10.
-  void ShowLaterPacks();
   // No ads or the shop gun: a payment, or where the real-money shop is off a counted run of videos.
   struct PermanentItem {
     int shopId;
@@ -43,11 +39,20 @@ class ShopMediator : public ScreenMediator<ShopView> {
     int InAppPayManager::*needed;  // videos that earn it
     void (InAppPayManager::*grant)();
     bool reportBuy;  // the payment's outcome goes to analytics
+    engine::Ref<engine::Button> ShopComponent::*button;
+    engine::Ref<engine::Text> ShopComponent::*price;
+    engine::Ref<engine::Text> ShopComponent::*videos;  // the count of videos toward it
   };
-  void BuyNoAds();
-  void BuyGun();
-  // Buys the item, then shows its texts again with `show`.
-  void Buy(const PermanentItem& item, void (ShopMediator::*show)());
+  static const PermanentItem kNoAds;
+  static const PermanentItem kGun;
+
+  void Init();
+  // The item's price, button and count of videos, or that it is owned.
+  void ShowPermanent(const PermanentItem& item);
+  // Row 8's count and videos, rows 9 and 10.
+  void ShowLaterPacks();
+  // Buys the item, then shows its texts again.
+  void Buy(const PermanentItem& item);
   // Pays row `shopId` for the pack of a diamond button, flying from that button.
   void BindPaidPack(const engine::Ref<engine::Button>& button, int shopId);
   void PlayEffect(int k);
