@@ -20,6 +20,7 @@
 #include "core/ui/GameExtensions.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Fields.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/platform/Application.h"
 #include "meta/freediamonds/GetDiamondsManager.h"
 #include "meta/levels/ChapterManager.h"
@@ -96,8 +97,11 @@ void GameManager::InitAnalytics(bool withOutSDK) {
 
 void GameManager::CountLaunch() {
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  // Both keys are committed as soon as they change: a run killed before its first pause must not
+  // register the player again or count the day twice.
   if (prefs.GetFirstLogin()) {
     prefs.SetFirstLogin(false);
+    engine::KeyValueStore::Default().Save();
     AnalyzeManager::Instance().Register();
   }
   const double now = TimeManager::Instance().GetSystemTime();
@@ -107,5 +111,6 @@ void GameManager::CountLaunch() {
     return;
   }
   prefs.SetLoginTime();
+  engine::KeyValueStore::Default().Save();
   AnalyzeManager::Instance().Dau();
 }

@@ -174,6 +174,7 @@ void GameCommand::Main() {
   Views().ShowView<MainView>("MAIN_VIEW_INIT");
   if (RemoteConfigManager::Instance().GetAdsIntShowPath() == 2) InterstitialAdSManager::Instance().CheckAndShowBattle();
   CountryConfig::Instance().SetShowInAppBuy(RemoteConfigManager::Instance().GetShopSetting());
+  CountryConfig::Instance().isClose = RemoteConfigManager::Instance().GetSoundAndBlood();
   DailyMissionManager::Instance().SetMissionCount(MissionType::Login);
   LevelManager::Instance().isChallengeNewLv = false;
   SkillManager::Instance().ResetSkillState();

@@ -1,7 +1,6 @@
 #include "meta/airdrop/AirDropMananger.h"
 
 #include "core/data/GamePrefsHelper.h"
-#include "core/data/StoredInt.h"
 #include "core/data/StoredState.h"
 #include "core/framework/GameUtils.h"
 #include "core/mvc/ApplicationFacade.h"
@@ -17,9 +16,9 @@ constexpr int kChanceCount = static_cast<int>(AirDropMananger::adsChance.size())
 }
 
 void AirDropMananger::Init() {
-  curAdsId = StoredInt::Read("UAVAdsCountId", 0, StoredInt::IsCount);
+  curAdsId = GamePrefsHelper::Instance().GetUAVAdsCountId();
   if (curAdsId >= kChanceCount) {
-    engine::Debug::LogWarning("Stored UAVAdsCountId " + std::to_string(curAdsId) + " is past the " +
+    engine::Debug::LogWarning(std::string("Stored ") + GamePrefsHelper::kUAVAdsCountIdKey + " " + std::to_string(curAdsId) + " is past the " +
                               std::to_string(kChanceCount) + " video chances; the cycle starts again");
     curAdsId = 0;
   }

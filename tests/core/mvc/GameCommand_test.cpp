@@ -4,6 +4,7 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/app/GameManager.h"
+#include "core/data/CountryConfig.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Scene.h"
@@ -80,6 +81,19 @@ TEST_F(GameFlow, TheTeardownShutsTheMachinesDownAndSwapsTheLevelSceneForTransiti
   ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetSceneByName("Transition").isLoaded(); }));
   EXPECT_FALSE(engine::SceneManager::GetSceneByName("Level1").IsValid());
   EXPECT_NE(engine::GameObject::Find("GameManager"), nullptr);  // the run's objects stay
+}
+
+TEST_F(GameFlow, EveryReturnToTheMenuReadsTheShopAndSoundAndBloodSwitches) {
+  game.native.settings().config["setting_openblood"] = "1";
+  game.native.settings().config["shop_onetimepurchase"] = "1";
+  Send("GAME_MAIN");
+  EXPECT_TRUE(CountryConfig::Instance().isClose);
+  EXPECT_FALSE(CountryConfig::Instance().ISOFFSHOP());
+  game.native.settings().config["setting_openblood"] = "0";
+  game.native.settings().config.erase("shop_onetimepurchase");
+  Send("GAME_MAIN");
+  EXPECT_FALSE(CountryConfig::Instance().isClose);
+  EXPECT_TRUE(CountryConfig::Instance().ISOFFSHOP());
 }
 
 TEST(GameFlowBanner, TheBannerIsRequestedOncePerRunHoweverOftenItIsChecked) {

@@ -39,7 +39,7 @@ TEST(SimulatedNativeSettings, EveryMemberIsRead) {
   EXPECT_EQ(s.login, NativeAnswer::Silent);
   EXPECT_EQ(s.userId, "u-7");
   EXPECT_EQ(s.token, "t-7");
-  EXPECT_EQ(s.pay, NativeAnswer::Fail);
+  EXPECT_EQ(s.pay, PayAnswer::Fail);
   EXPECT_EQ(s.ads.outcome, AdOutcome::Failed);
   EXPECT_EQ(s.config.at("ads_int_interval"), "2:1");
   EXPECT_EQ(s.config.at("ads_open_banner"), "6");
