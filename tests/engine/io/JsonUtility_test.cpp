@@ -55,6 +55,7 @@ TEST(JsonUtility, FailsWholeOnBadInputAndKeepsTheOutput) {
       {R"({"GunID": 1})", "expected an array of objects"},
       {R"([{"GunID": 1},)", "parse error"},
       {R"([7])", "[0]: expected an object"},
+      {R"([{"GunID": 1e999}])", "number overflow"},
   };
   for (const Case& c : cases) {
     std::vector<Row> rows(1);
