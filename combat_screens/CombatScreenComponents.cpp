@@ -3,6 +3,7 @@
 #include "combat_screens/continue/ContinueViewComponent.h"
 #include "combat_screens/continue/CountDownComponent.h"
 #include "combat_screens/guidance/GuidanceViewComponent.h"
+#include "combat_screens/guidance/GuideMask.h"
 #include "combat_screens/hud/BattleViewComponent.h"
 #include "combat_screens/hurt/HurtTipComponent.h"
 #include "combat_screens/loadad/LoadAdViewComponent.h"
@@ -26,6 +27,7 @@ void RegisterCombatScreenComponents() {
   ComponentRegistry::Register<ContinueViewComponent>("ContinueViewComponent");
   ComponentRegistry::Register<CountDownComponent>("CountDownComponent");
   ComponentRegistry::Register<GuidanceViewComponent>("GuidanceViewComponent");
+  ComponentRegistry::Register<GuideMask>("GuideMask");
   ComponentRegistry::Register<LoadAdViewComponent>("LoadAdViewComponent");
   ComponentRegistry::Register<PauseViewComponent>("PauseViewComponent");
   ComponentRegistry::Register<ResultViewComponent>("ResultViewComponent");

@@ -1,5 +1,6 @@
 #include "combat/battle/GuidanceManager.h"
 
+#include "combat/enemies/EnemyManager.h"
 #include "combat_screens/guidance/GuidanceView.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/StoredInt.h"
@@ -57,6 +58,15 @@ void GuidanceManager::TriggerGuidanceMainUI() {
   if (GetIsFinishGuidance() || curGuidance > Guidance::Three) return;
   Guidance spotlight = curGuidance == Guidance::Three ? Guidance::Three : Guidance::None;
   UIViewManager::Instance().ShowView<GuidanceView>("GUIDANCE_VIEW_INIT", engine::Value(spotlight));
+}
+
+void GuidanceManager::TriggerGuidanceBattle() {
+  if (GetIsFinishGuidance()) return;
+  if (curGuidance == Guidance::One) {
+    EnemyManager::Instance().GuidanceCreateBuiltInEnemy();
+  } else if (curGuidance == Guidance::Two) {
+    EnemyManager::Instance().GuidanceTwoCreate();
+  }
 }
 
 void GuidanceManager::TriggerGuidanceBattleUI() {

@@ -29,6 +29,8 @@ class GuidanceManager : public Singleton<GuidanceManager> {
 
   // The main menu's tutorial spotlight, 0.1 s after each of its initialisations.
   void TriggerGuidanceMainUI();
+  // The tutorial enemies of the battle's stage: the first at stage One, the second wave at Two.
+  void TriggerGuidanceBattle();
   // Shows the stage hint when its step asks for it.
   void TriggerGuidanceBattleUI();
   void CloseTips();

@@ -23,13 +23,10 @@ void PlayerBattleOptManager::AddTotalRunTimes() {
 }
 
 bool PlayerBattleOptManager::IsRun() const {
-  const PlayerData& player = PlayerManager::Instance().playerData;
-  bool badlyHurt = !player.isDeath() && player.DefaultHp > 0 &&
-                   static_cast<float>(player.curHp) / static_cast<float>(player.DefaultHp) <= kHurtShare;
-  return totalRunTimes <= kMaxCountedRunTimes && badlyHurt;
+  return totalRunTimes <= kMaxCountedRunTimes && PlayerManager::Instance().IsShowOptTipsByHp();
 }
 
 void PlayerBattleOptManager::AddTotalSwitchTimes() {
   const GunConfigStruct* inHand = PlayerManager::Instance().playerData.GetCurGunData();
-  if (!inHand || inHand->ShootType != kSniperShootType) ++totalSwitchTimes;
+  if (!inHand || !inHand->IsSniper()) ++totalSwitchTimes;
 }

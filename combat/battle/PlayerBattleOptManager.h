@@ -1,6 +1,6 @@
 #pragma once
 // Two lifetime counters of the player's battle habits: cover changes made while
-// badly hurt (counted up to 11) and weapon switches away from a gun that is no
+// badly hurt (PlayerManager::IsShowOptTipsByHp; counted up to 11) and weapon switches away from a gun that is no
 // sniper rifle. Plain ints of the key-value store.
 
 #include "core/framework/Singleton.h"
@@ -10,8 +10,6 @@ class PlayerBattleOptManager : public Singleton<PlayerBattleOptManager> {
   static constexpr const char* kRunTimesKey = "battleTotalRunTimes";
   static constexpr const char* kSwitchTimesKey = "battleTotalSwitchTimes";
   static constexpr int kMaxCountedRunTimes = 10;  // counting stops once past this
-  static constexpr float kHurtShare = 0.7f;       // hit points left at which a cover change counts
-  static constexpr int kSniperShootType = 2;
 
   void Init();
   // Nothing before Init has run.

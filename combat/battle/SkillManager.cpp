@@ -40,7 +40,7 @@ void SkillManager::DoUnlimtBullet() {
   IsUnlimtBullet = true;
   SpendFreeUse();
   Announce("BATTLE_VIEW_UNLIMITEDBULLET", true);
-  if (PlayerManager::Instance().playerEnity != nullptr) PlayerManager::Instance().playerEnity->PlayBulletParticle();
+  PlayerManager::Instance().PlayerBulletParticle();
 }
 
 void SkillManager::DoInviable() {

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "combat/effects/EffectManager.h"
+#include "combat/effects/SortingOrders.h"
 #include "engine/core/Time.h"
 
 void EffectBehaviour::Awake() {
   _particleSystem = GetComponent<engine::ParticleSystem>();
   for (auto* system : GetComponentsInChildren<engine::ParticleSystem>(true)) {
-    if (auto* renderer = system->renderer()) _renderers.emplace_back(renderer);
+    _renderers.emplace_back(SortingOrders::ParticleRenderer(*system));
   }
   for (auto* sprite : GetComponentsInChildren<engine::SpriteRenderer>(true)) _sprRenderers.emplace_back(sprite);
   if (!isDestroy) EffectManager::Instance().Add(effectOrder, this);

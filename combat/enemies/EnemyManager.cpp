@@ -1,47 +1,37 @@
 #include "combat/enemies/EnemyManager.h"
 
-#include <algorithm>
+#include <functional>
 #include <utility>
 
-#include "combat/battle/GuidanceManager.h"
 #include "combat/enemies/LevelEnemyConfigManager.h"
 #include "combat/player/PlayerManager.h"
+#include "combat/scene/PointManager.h"
+#include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/GameJson.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "core/framework/PluginExtensions.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 
 namespace {
 
-using TemplateField = engine::Ref<engine::GameObject> EnemyManager::*;
+using HandOn = void (*)(EnemyManager&, engine::GameObject*);
 
-struct SharedTemplate {
+struct TemplateRequest {
   const char* path;
-  TemplateField field;  // null: kept for the overlays
+  HandOn handOn;
 };
 
-const std::vector<SharedTemplate>& SharedTemplates() {
-  static const std::vector<SharedTemplate> templates = {
-      {"Assets.Project.Prefabs.Effect.Explosion.prefab", &EnemyManager::HitObsParPrefab},
-      {"Assets.Project.Prefabs.Effect.eff_hit_head_die.prefab", &EnemyManager::HitHeadHeadBloodParPrefab},
-      {"Assets.Project.Prefabs.Effect.BloodEffect_green.prefab", &EnemyManager::HitBloodParPrefab},
-      {"Assets.Project.Prefabs.Effect.Eff_zhiliao.prefab", &EnemyManager::CureEffParPrefab},
-      {"Assets.Project.Prefabs.Bullet.NpcBullet01.prefab", &EnemyManager::NpcBulletParPrefab},
-      {"Assets.Project.Prefabs.Bullet.NpcBomb.prefab", &EnemyManager::NpcBombPrefab},
-      {"Assets.Project.Prefabs.Effect.MineWarning.prefab", &EnemyManager::NpcBombWarnningPrefab},
-      {"Assets.Project.Prefabs.ShowHp.HpTxt.prefab", nullptr},
-      {"Assets.Project.Prefabs.ShowHp.HpSlider.prefab", nullptr},
-      {"Assets.Project.Prefabs.ShowHp.PlayerHpSlider.prefab", nullptr},
-      {"Assets.Project.Prefabs.FollowPoint.point.prefab", nullptr},
-      {"Assets.Project.Prefabs.ShowHp.AttackWarning.prefab", nullptr},
-      {"Assets.Project.Prefabs.Bullet.MissileBullet.prefab", &EnemyManager::missileBulletPrefab},
-      {"Assets.Project.Prefabs.ShowHp.MissileBulletTip.prefab", nullptr},
-  };
-  return templates;
+// The component a hand-off needs from a template copy; a copy without it is logged and destroyed.
+template <class C>
+C* ComponentOf(engine::GameObject* copy, const char* needed) {
+  if (C* component = copy->GetComponent<C>()) return component;
+  engine::Debug::LogError("The template " + copy->name() + " has no " + needed + "; it is left out of the battle");
+  engine::Object::Destroy(copy);
+  return nullptr;
 }
 
 void DestroyObject(engine::Ref<engine::GameObject>& object) {
@@ -49,22 +39,96 @@ void DestroyObject(engine::Ref<engine::GameObject>& object) {
   object = nullptr;
 }
 
-Mvc::Interfaces::IFacade& Facade() { return ApplicationFacade::Instance(); }
-
 }  // namespace
+
+// The shared templates of every battle, in request order, each with where its copy goes.
+struct EnemyManager::SharedTemplate {
+  // A pool's template.
+  template <auto Pool>
+  static void ToPool(EnemyManager& manager, engine::GameObject* copy) {
+    (manager.*Pool).SetTemplate(copy);
+  }
+
+  static const std::vector<TemplateRequest>& All() {
+    static const std::vector<TemplateRequest> requests = {
+        {"Assets.Project.Prefabs.Effect.Explosion.prefab", &ToPool<&EnemyManager::hitObsList>},
+        {"Assets.Project.Prefabs.Effect.eff_hit_head_die.prefab", &ToPool<&EnemyManager::hitHeadBloodList>},
+        {"Assets.Project.Prefabs.Effect.BloodEffect_green.prefab", &ToPool<&EnemyManager::hitBloodList>},
+        {"Assets.Project.Prefabs.Effect.Eff_zhiliao.prefab", &ToPool<&EnemyManager::cureEffList>},
+        {"Assets.Project.Prefabs.Bullet.NpcBullet01.prefab", &ToPool<&EnemyManager::npcBulletList>},
+        {"Assets.Project.Prefabs.Bullet.NpcBomb.prefab", &ToPool<&EnemyManager::npcBombList>},
+        {"Assets.Project.Prefabs.Effect.MineWarning.prefab",
+         [](EnemyManager& m, engine::GameObject* copy) {
+           DestroyObject(m.NpcBombWarnningPrefab);
+           m.NpcBombWarnningPrefab = copy;
+         }},
+        {"Assets.Project.Prefabs.ShowHp.HpTxt.prefab",
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* number = ComponentOf<ShowHpAnim>(copy, "ShowHpAnim"))
+             ShowHpManager::Instance().SetEnemyHpCommpent(number);
+         }},
+        {"Assets.Project.Prefabs.ShowHp.HpSlider.prefab",
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* bar = ComponentOf<ShowHpSlider>(copy, "ShowHpSlider")) ShowHpManager::Instance().SetEnemyHpSlider(bar);
+         }},
+        {"Assets.Project.Prefabs.ShowHp.PlayerHpSlider.prefab",
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* bar = ComponentOf<ShowHpSlider>(copy, "ShowHpSlider")) ShowHpManager::Instance().SetPlayerHpSlider(bar);
+         }},
+        {"Assets.Project.Prefabs.FollowPoint.point.prefab",
+         [](EnemyManager&, engine::GameObject* copy) { PointManager::Instance().SetEnemyFllow(copy); }},
+        {"Assets.Project.Prefabs.ShowHp.AttackWarning.prefab",
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* warning = ComponentOf<ShowHurtWarning>(copy, "ShowHurtWarning"))
+             ShowHpManager::Instance().SetWarnningCommponent(warning);
+         }},
+        {EnemyManager::bulletpath.c_str(), &ToPool<&EnemyManager::MissileBulletList>},
+        {EnemyManager::missileBulletTipPath.c_str(),
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* tip = ComponentOf<MissileBulletTip>(copy, "MissileBulletTip"))
+             ShowHpManager::Instance().SetMissileBulletTipsCommponent(tip);
+         }},
+    };
+    return requests;
+  }
+
+  // Requested on a boss level during the initial placement; not waited for.
+  static const std::vector<TemplateRequest>& Boss() {
+    static const std::vector<TemplateRequest> requests = {
+        {EnemyManager::weakPath.c_str(),
+         [](EnemyManager&, engine::GameObject* copy) {
+           if (auto* weak = ComponentOf<BossWeaknessComponent>(copy, "BossWeaknessComponent"))
+             ShowHpManager::Instance().SetWeak(weak);
+         }},
+        {EnemyManager::npcBossBulletPath.c_str(), &ToPool<&EnemyManager::npcBossBulletList>},
+        {EnemyManager::bossNoBodyTipsPath.c_str(),
+         [](EnemyManager&, engine::GameObject* copy) { ShowHpManager::Instance().SetBossNoBodyTips(copy); }},
+    };
+    return requests;
+  }
+
+  static std::vector<std::string> Paths(const std::vector<TemplateRequest>& requests) {
+    std::vector<std::string> paths;
+    for (const TemplateRequest& request : requests) paths.emplace_back(request.path);
+    return paths;
+  }
+};
 
 std::string EnemyManager::EnemyTemplatePath(const std::string& name) {
   return "Assets.Project.Prefabs.Enemy." + name + ".prefab";
 }
 
 const std::vector<std::string>& EnemyManager::SharedTemplatePaths() {
-  static const std::vector<std::string> paths = [] {
-    std::vector<std::string> list;
-    for (const SharedTemplate& shared : SharedTemplates()) list.emplace_back(shared.path);
-    return list;
-  }();
+  static const std::vector<std::string> paths = SharedTemplate::Paths(SharedTemplate::All());
   return paths;
 }
+
+const std::vector<std::string>& EnemyManager::BossTemplatePaths() {
+  static const std::vector<std::string> paths = SharedTemplate::Paths(SharedTemplate::Boss());
+  return paths;
+}
+
+// ---- the enemy table
 
 void EnemyManager::Init() {
   enemyData.Init();
@@ -79,10 +143,13 @@ EnemyConfigStruct EnemyManager::GetEnemyConfig(int id) const {
   return {};
 }
 
+// ---- loading
+
 void EnemyManager::CreateEnemy() {
   isPlayerShoot = false;
   curKillCount = 0;
   headKillCount = 0;
+  ResetTutorialState();
   const int round = ++_loadRound;
   _enemyTemplatesAnswered = 0;
   _sharedTemplatesAnswered = 0;
@@ -103,29 +170,35 @@ void EnemyManager::CreateEnemy() {
 }
 
 void EnemyManager::LoadSharedTemplates(int round) {
-  for (const SharedTemplate& shared : SharedTemplates()) {
-    std::string path = shared.path;
-    TemplateField field = shared.field;
+  const std::vector<TemplateRequest>& requests = SharedTemplate::All();
+  for (const TemplateRequest& request : requests) {
+    std::string path = request.path;
+    HandOn handOn = request.handOn;
     Game::ABSystem::AssetBundleManager::Instance()->Load(
-        path, [this, round, path, field](std::shared_ptr<Game::ABSystem::AssetBundleInfo> info) {
+        path, [this, round, path, handOn](std::shared_ptr<Game::ABSystem::AssetBundleInfo> info) {
           if (round != _loadRound) return;
-          if (engine::GameObject* copy = PlaceCopy(path, info)) {
-            engine::Ref<engine::GameObject>& slot = field ? this->*field : overlayTemplates[path];
-            DestroyObject(slot);
-            slot = copy;
-          }
-          if (++_sharedTemplatesAnswered == static_cast<int>(SharedTemplates().size())) SharedTemplatesLoaded();
+          if (engine::GameObject* copy = PlaceCopy(path, info)) handOn(*this, copy);
+          if (++_sharedTemplatesAnswered == static_cast<int>(SharedTemplate::All().size())) SharedTemplatesLoaded();
         });
   }
 }
 
 void EnemyManager::SharedTemplatesLoaded() {
-  // The tutorial's first stage brings in its own enemies and counts them itself.
-  if (GuidanceManager::Instance().isFinishFirstStage()) {
-    waveId = 0;
-    SendEnemyCount();
+  CreateBuiltInEnemy();
+  ApplicationFacade::Instance().SendNotification("LOAD_ENEMY_FINISH");
+}
+
+void EnemyManager::LoadBossBullet() {
+  const int round = _loadRound;
+  for (const TemplateRequest& request : SharedTemplate::Boss()) {
+    std::string path = request.path;
+    HandOn handOn = request.handOn;
+    Game::ABSystem::AssetBundleManager::Instance()->Load(
+        path, [this, round, path, handOn](std::shared_ptr<Game::ABSystem::AssetBundleInfo> info) {
+          if (round != _loadRound) return;
+          if (engine::GameObject* copy = PlaceCopy(path, info)) handOn(*this, copy);
+        });
   }
-  Facade().SendNotification("LOAD_ENEMY_FINISH");
 }
 
 engine::GameObject* EnemyManager::PlaceCopy(const std::string& path,
@@ -135,61 +208,13 @@ engine::GameObject* EnemyManager::PlaceCopy(const std::string& path,
     engine::Debug::LogError("Cant load enemy template : " + path);
     return nullptr;
   }
-  copy->transform()->SetParent(UIViewManager::Instance().GetLayerTran(kSceneLayer), false);
+  copy->transform()->SetParent(LayerTransform(), false);
   return copy;
 }
 
-void EnemyManager::SendEnemyCount() {
-  const int waves = GetWaveCount();
-  Facade().SendNotification("BATTLE_VIEW_ENEMYCOUNT", {waves - curKillCount, waves, engine::Value()});
-}
+engine::Transform* EnemyManager::LayerTransform() { return UIViewManager::Instance().GetLayerTran(kSceneLayer); }
 
-int EnemyManager::GetWaveCount() const {
-  return static_cast<int>(LevelEnemyConfigManager::Instance().enemyList.size());
-}
-
-float EnemyManager::GetKillEnemysRate() const {
-  const int waves = GetWaveCount();
-  return waves == 0 ? 0.0f : static_cast<float>(curKillCount) / static_cast<float>(waves) * 100.0f;
-}
-
-bool EnemyManager::CanShowContinue() const {
-  const GuidanceManager& guidance = GuidanceManager::Instance();
-  if (!guidance.isFirstContinue || !guidance.isFinishFirstStage()) return true;
-  return GetKillEnemysRate() >= kContinueKillPercent;
-}
-
-void EnemyManager::SetPlayerShoot() { isPlayerShoot = true; }
-
-void EnemyManager::DeathComboSound(bool isHead) {
-  const float now = engine::Time::time;
-  float window = continuityKill <= 0 ? initKillDelayTime : initKillDelayTime / static_cast<float>(continuityKill);
-  killDelayTime = std::clamp(window, minKillDelayTime, initKillDelayTime);
-  if (now - continuityKillTime > killDelayTime) {
-    continuityKill = 1;
-    continuityKillTime = now;
-  } else {
-    continuityKillTime = now;
-    ++continuityKill;
-    if (continuityKill >= 2) {
-      AudioManager::Instance().PlaySound("enemy_killcombo" + std::to_string(std::min(continuityKill, 8)));
-    }
-  }
-  if (continuityKill <= 1 && isHead) AudioManager::Instance().PlaySound("enemy_headshut");
-  Facade().SendNotification("BATTLE_VIEW_COMBO", {continuityKill, killDelayTime});
-}
-
-EnemyHidePoint* EnemyManager::GetEnemyHideByInstanceId(const std::string& id) const {
-  auto found = pointDic.find(id);
-  if (found != pointDic.end() && found->second != nullptr) return found->second.get();
-  engine::Debug::LogError("[GetEnemyHideByInstanceId] _instanceId 不存在点位一次" + id);
-  return nullptr;
-}
-
-void EnemyManager::HideBombWarnning() {
-  if (NpcBombWarnningPrefab != nullptr) NpcBombWarnningPrefab->SetActive(false);
-  PlayerManager::Instance().grenadeHidePoint = nullptr;  // the grenade's aim is forgotten
-}
+// ---- sounds
 
 void EnemyManager::ShootAudio() { AudioManager::Instance().PlaySound("enemy_Shoot"); }
 
@@ -202,13 +227,7 @@ const std::string& EnemyManager::GetRandomBulletAudio() const {
   return bulletAudios[engine::Random::Range(0, static_cast<int>(bulletAudios.size()))];
 }
 
-void EnemyManager::PauseGame() {
-  for (auto& [index, timer] : createTimerDic) timer->Pause();
-}
-
-void EnemyManager::ResumeGame() {
-  for (auto& [index, timer] : createTimerDic) timer->Resume();
-}
+// ---- teardown
 
 void EnemyManager::DestroyAll() {
   ++_loadRound;  // a loading still under way delivers into nothing
@@ -225,11 +244,33 @@ void EnemyManager::DestroyAll() {
   pointDic.clear();
   for (auto& [name, copy] : enemyPrefabDicts) DestroyObject(copy);
   enemyPrefabDicts.clear();
-  for (const SharedTemplate& shared : SharedTemplates()) {
-    if (shared.field) DestroyObject(this->*shared.field);
+  for (auto& [name, pool] : enemyPool) {
+    for (const engine::Ref<EnemyEnity>& enemy : pool.Items()) {
+      if (enemy) enemy->OnDestroyAll();
+    }
+    pool.DestroyAll(false);
   }
-  for (auto& [path, copy] : overlayTemplates) DestroyObject(copy);
-  overlayTemplates.clear();
+  enemyPool.clear();
+  for (ListPool<engine::ParticleSystem>* pool : {&hitObsList, &hitBloodList, &hitHeadBloodList, &cureEffList})
+    pool->DestroyAll(true);
+  npcBulletList.DestroyAll(true);
+  npcBombList.DestroyAll(true);
+  MissileBulletList.DestroyAll(true);
+  DestroyObject(NpcBombWarnningPrefab);
+  EnemyEnities.clear();
+  BossReset();
+}
+
+void EnemyManager::BossReset() {
+  playWarningCount = 0;
   AudioManager::Instance().StopSpeciSound("bgm_battle_boss");
   AudioManager::Instance().StopSpeciSound("enemy_boss_helicopter");
+  for (const engine::Ref<engine::GameObject>& piece : bossWreckageList) {
+    if (piece) engine::Object::Destroy(piece.get());
+  }
+  for (auto& [id, timer] : recyclyTimer) PluginExtensions::CancelGracefully(timer);
+  recyclyTimer.clear();
+  bossWreckageList.clear();
+  npcBossBulletList.DestroyAll(true);
+  bossEnitys.clear();
 }

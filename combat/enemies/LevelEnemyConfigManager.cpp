@@ -49,6 +49,7 @@ void LevelEnemyConfigManager::Build(const LevelEnemyConfigStruct& config, int pl
   tempConfig = config;
   totalHp = config.TotalHp;
   SetEnemyTypeMaxConfig();
+  CheckDrawTable();
   dps = playerDps;
   SetBossHp();
   if (config.LevelID == 1 && unlockedLv == 1) {
@@ -105,7 +106,23 @@ void LevelEnemyConfigManager::InitEnemyLvSizeList() {
   if (count() < maxCount && count() < tempConfig.MinLvEnemyNum) OneRound();
 }
 
+void LevelEnemyConfigManager::CheckDrawTable() const {
+  const std::size_t types = tempConfig.EnemyType.size();
+  const std::size_t weights = tempConfig.EnemyTypeRate.size();
+  const std::string level = "Level " + std::to_string(tempConfig.LevelID);
+  if (types == 0) {
+    engine::Debug::LogWarning(level + " has no EnemyType to draw; its second round draws type 1");
+  } else if (types != weights) {
+    engine::Debug::LogWarning(level + " has " + std::to_string(types) + " EnemyType entries and " +
+                              std::to_string(weights) + " EnemyTypeRate weights; the draw uses the first " +
+                              std::to_string(std::min(types, weights)));
+  }
+}
+
+bool LevelEnemyConfigManager::HasNoFirstRound() const { return tempConfig.WaveTypeFirst == std::vector<int>{0}; }
+
 void LevelEnemyConfigManager::OneRound() {
+  if (HasNoFirstRound()) return;
   const std::vector<int>& types = tempConfig.WaveTypeFirst;
   for (std::size_t i = 0; i < types.size(); ++i) {
     int type = types[i];
@@ -118,7 +135,7 @@ void LevelEnemyConfigManager::OneRound() {
 }
 
 void LevelEnemyConfigManager::SetSecondRound(int budget, int maxCount) {
-  if (tempConfig.WaveTypeFirst == std::vector<int>{0}) return;
+  if (HasNoFirstRound()) return;
   const std::size_t firstAdded = enemyList.size();
   for (int added = 0; budget > 0 && added < maxCount; ++added) {
     int type = RandomEnemyType();
@@ -194,12 +211,8 @@ int LevelEnemyConfigManager::RandomEnemyType() const {
 int LevelEnemyConfigManager::GetEnemyTypeByRandom() const {
   const std::vector<int>& weights = tempConfig.EnemyTypeRate;
   const std::vector<int>& types = tempConfig.EnemyType;
-  if (types.empty()) {
-    engine::Debug::LogWarning("Level " + std::to_string(tempConfig.LevelID) +
-                              " has no EnemyType to draw; using type 1");
-    return kRiflemanType;
-  }
   const std::size_t count = std::min(weights.size(), types.size());
+  if (count == 0) return kRiflemanType;
   int total = 0;
   for (std::size_t i = 0; i < count; ++i) total += weights[i];
   int draw = engine::Random::Range(0, total);

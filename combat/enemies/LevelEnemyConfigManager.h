@@ -46,6 +46,10 @@ class LevelEnemyConfigManager : public Singleton<LevelEnemyConfigManager> {
   LevelEnemyConfigManager() = default;
 
   void SetEnemyTypeMaxConfig();
+  // Logs a draw table without types, or with types and weights of different lengths.
+  void CheckDrawTable() const;
+  // WaveTypeFirst [0]: the level has neither a first round nor a second.
+  bool HasNoFirstRound() const;
   void SetBossHp();
   void NewGuide();
   void InitEnemyLvSizeList();

@@ -1,7 +1,10 @@
 #pragma once
 // The component on every gun template: its muzzle and ejection points (set in
-// the template) and, once built for a battle, its id and gun row.
+// the template) and, once built for a battle, its id, gun row, muzzle flash
+// and hidden tracer template.
 
+#include "combat/scene/BulletProjectile.h"
+#include "combat/scene/MuzzleFlashes.h"
 #include "core/data/records/GunConfigStruct.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -12,6 +15,8 @@ class GunEnity : public engine::Behaviour {
   int GunId = 0;
   engine::Ref<engine::Transform> FirePos;         // muzzle point
   engine::Ref<engine::Transform> BulletShellPos;  // ejection point
+  engine::Ref<MuzzleFlashes> MuzzleFire;
+  engine::Ref<BulletProjectile> BulletEnity;
   GunConfigStruct GunData;
 
   void Reflect(engine::Fields& f) override {

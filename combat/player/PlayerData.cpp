@@ -19,10 +19,14 @@ constexpr const char* kMainGunId = "MainGunId";
 constexpr const char* kSecondGunId = "SecondGunId";
 constexpr int kNoGun = -1;
 
-constexpr int kRifle = 1;
-constexpr int kSniper = 2;
-
 bool AnyInt(int) { return true; }
+
+// The pop-out's animation speed and the scope's zoom time are divided by it.
+void CheckDivisors(const GunConfigStruct& row) {
+  if (row.StandUpTimeMutil > 0) return;
+  engine::Debug::LogError("Gun table: GunID " + std::to_string(row.GunID) + " has StandUpTimeMutil " +
+                          std::to_string(row.StandUpTimeMutil) + "; its pop-out plays at normal speed");
+}
 
 }  // namespace
 
@@ -53,9 +57,10 @@ void PlayerData::InitGunData() {
       engine::Debug::LogError("Gun table: GunID " + std::to_string(row.GunID) +
                               " is listed twice; the first row is kept");
     }
+    CheckDivisors(row);
     if (row.Unlock != 0) continue;
-    if (row.ShootType == kSniper && _curSecondGunId == kNoGun) _curSecondGunId = row.GunID;
-    if (row.ShootType == kRifle && _curMainGunId == kNoGun) {
+    if (row.IsSniper() && _curSecondGunId == kNoGun) _curSecondGunId = row.GunID;
+    if (row.IsAutomatic() && _curMainGunId == kNoGun) {
       _curMainGunId = row.GunID;
       _curWeaponId = row.GunID;
     }
@@ -78,6 +83,10 @@ void PlayerData::InitPlayerData() {
   }
   _isDeath = false;
   DefaultHp = FullHp();
+  // Every share of hit points is taken of it.
+  if (DefaultHp <= 0)
+    engine::Debug::LogError("Player tables: full hit points of " + std::to_string(DefaultHp) +
+                            " at hit-point level " + std::to_string(curHpLv));
 }
 
 void PlayerData::SaveData() {
@@ -97,9 +106,13 @@ const PlayerLevelConfigStruct& PlayerData::GetLvData(int lv) const {
   return found == playConfigData.end() ? kNoRow : found->second;
 }
 
-const GunConfigStruct* PlayerData::GetGunDataById(int gunId) const {
+const GunConfigStruct* PlayerData::FindGun(int gunId) const {
   auto found = gunConfig.find(gunId);
-  if (found != gunConfig.end()) return &found->second;
+  return found != gunConfig.end() ? &found->second : nullptr;
+}
+
+const GunConfigStruct* PlayerData::GetGunDataById(int gunId) const {
+  if (const GunConfigStruct* gun = FindGun(gunId)) return gun;
   engine::Debug::LogError("GetGunDataById Error " + std::to_string(gunId));
   return nullptr;
 }
@@ -130,7 +143,7 @@ int PlayerData::GetSecondId() const { return isSecondTryUse ? _tempSecondGunId :
 bool PlayerData::GetIsEquipped(int weaponid) const { return weaponid == _curMainGunId || weaponid == _curSecondGunId; }
 
 void PlayerData::SetSelectWeapon(int id, int type) {
-  if (type == kRifle) {
+  if (type == GunConfigStruct::kAutomaticShootType) {
     _curMainGunId = id;
     isChangeGun = false;
   } else {
@@ -162,9 +175,14 @@ void PlayerData::ResetFullHp() {
   SendPlayerHp();
 }
 
+float PlayerData::HpRate() const {
+  return DefaultHp > 0 ? static_cast<float>(curHp) / static_cast<float>(DefaultHp) : 1;
+}
+
 void PlayerData::SendPlayerHp() const {
-  ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_PLAYERHP",
-                                                 std::vector<engine::Value>{curHp, DefaultHp, engine::Value()});
+  // The HUD shows no negative hit points; curHp itself may go below 0.
+  ApplicationFacade::Instance().SendNotification(
+      "BATTLE_VIEW_PLAYERHP", std::vector<engine::Value>{std::max(curHp, 0), DefaultHp, engine::Value()});
 }
 
 void PlayerData::ResetFullBullect() {

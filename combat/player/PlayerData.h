@@ -9,6 +9,8 @@
 // the first owned gun of the slot is taken). A stored value of another type,
 // a skin past the skin table or a gun missing from the gun table is logged with
 // its key and read as the default. Nothing is saved before the data has loaded.
+// Table values the battle divides by (a gun's StandUpTimeMutil, the full hit
+// points) are logged at load when they are not above 0.
 
 #include <map>
 #include <memory>
@@ -39,6 +41,8 @@ class PlayerData {
   const PlayerLevelConfigStruct& GetLvData(int lv) const;
   // The gun row of that id; null, with the error "GetGunDataById Error " + id, when it is not in the table.
   const GunConfigStruct* GetGunDataById(int gunId) const;
+  // The same without the log, for questions asked every frame.
+  const GunConfigStruct* FindGun(int gunId) const;
   const GunConfigStruct* GetCurGunData() const;
   // Body and hand template names of the skin; empty, with an error, when the skin row is missing.
   std::string GetCurPlayerSkinPath() const;
@@ -60,7 +64,10 @@ class PlayerData {
   bool isDeath() const { return _isDeath; }
   // Not dead, full hit points; sends "BATTLE_VIEW_PLAYERHP".
   void ResetFullHp();
+  // [max(curHp, 0), DefaultHp, empty]: the HUD never shows negative hit points.
   void SendPlayerHp() const;
+  // curHp / DefaultHp; 1 (unhurt) when the tables give no full hit points.
+  float HpRate() const;
 
   // ---- ammunition
   // Both magazines full; sends "BATTLE_VIEW_BULLETCOUNT".

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/framework/TextFormat.h"
+
 inline std::string FormatAssetPath(std::string format, std::string_view name) {
-  if (std::size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, name);
-  return format;
+  return FillFirst(std::move(format), name);
 }

@@ -1,9 +1,14 @@
 #pragma once
 // The component on the root of the battle camera rig, loaded once per run.
 // Below it: the look pivot, the recoil transform and the cameras (the first is
-// the battle's main camera). The same component placed on a level's area
+// the battle's main camera). Every frame it times the crosshair's ray check
+// (every frame while a finger is on the pad, else every 0.2 s; the HUD hears
+// of aim changes), glides to the side of a new cover point, turns the pivot
+// toward the dragged yaw and pitch, follows the player's body between its
+// cover and pop-out offsets, re-places the screen overlays and zooms the
+// sniper's scope. The same component placed on a child of a level's area
 // object is that scene's camera tuning, copied into the rig when the scene is
-// read. The aiming itself joins it with the battle.
+// read. Everything but the frame update is called through CameraManager.
 
 #include <memory>
 #include <vector>
@@ -33,10 +38,28 @@ class CameraComponent : public engine::Behaviour {
   // Viewport shakes: level 10 for 0.4 s after an explosion, level 3 for 0.2 s on a hit.
   void BombRecoil();
   void HurtRecoil();
+  // The scope's kick (sniper only), then "BATTLE_VIEW_SHOOTANIM" for every shot.
+  void ShootRecoil();
   engine::Camera* MainCamera() const;
   engine::Vector3 CoverOffset() const;
+  engine::Vector3 PopOutOffset() const;
+
+  // Follows `body` from now on, leaning out to `side` (-1 left, 1 right).
+  void SetPlayerTran(engine::Transform* body, int side);
+  // A cover change begins: the view glides to the new side 0.3 s of battle time later.
+  void SetDirection(int side);
+  void SetOnDragStart();
+  // One drag step of the pad; skipped at time scale 0.
+  void OnDrag();
+  void UpShoot();
+  // Pop out ("BATTLE_VIEW_ISSBIPERSHOOT" true; the sniper's scope zooms in) and back to cover.
+  void Shoot();
+  void Hide();
+  // The boss fight's pitch and lift, tweened in over 1 s.
+  void SetBossOffset();
 
   void Start() override;
+  void Update() override;
 
   void Reflect(engine::Fields& f) override {
     f("RotateTran", RotateTran);
@@ -121,4 +144,14 @@ class CameraComponent : public engine::Behaviour {
   float bossOffset_Y = 0;
   engine::Vector3 _bossCameraPosOffset{0, 0, 0};
   engine::Ref<engine::Transform> _tran;  // the player's body, once built
+
+ private:
+  static constexpr float kRayInterval = 0.2f;  // seconds between ray checks without a finger on the pad
+
+  void RayCheck();
+  void UpdateFieldOfView(float dt);
+  // `RightPos` x side on the right, `LeftPos` x side on the left.
+  float SideFactor(int side) const;
+  float SideYaw() const;
+  void ClampPitch();
 };

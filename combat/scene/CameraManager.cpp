@@ -1,5 +1,6 @@
 #include "combat/scene/CameraManager.h"
 
+#include "combat/battle/GuidanceManager.h"
 #include "combat/player/PlayerManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kSniper = 2;
 constexpr float kDeathPitch = 15;  // degrees down onto the fallen player
 
 }  // namespace
@@ -31,7 +31,9 @@ void CameraManager::Init() {
         path, [this](std::shared_ptr<Game::ABSystem::AssetBundleInfo> info) {
           engine::GameObject* rig = info ? info->Instantiate(true) : nullptr;
           if (!rig) {
+            // The menu still comes up; a battle without the rig refuses to start.
             engine::Debug::LogError("Camera rig did not load: " + path);
+            LoadCameraFinish();
             return;
           }
           OnRigLoaded(rig);
@@ -47,6 +49,7 @@ void CameraManager::OnRigLoaded(engine::GameObject* rig) {
   if (!component) {
     engine::Debug::LogError("Camera rig " + path + " has no CameraComponent");
     engine::Object::Destroy(rig);
+    LoadCameraFinish();
     return;
   }
   rig->transform()->SetParent(UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_70), false);
@@ -59,16 +62,17 @@ void CameraManager::LoadCameraFinish() {
   gunShootSensitivity.clear();
   const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
   for (const GunConfigStruct& row : GameJson::GunConfigJson) {
-    if (row.ShootType != kSniper) continue;
+    if (!row.IsSniper()) continue;
     gunShootSensitivity.try_emplace(
         row.GunID, std::make_shared<ShootSentivity>(
                        ShootSentivity{prefs.GetSniperSensitivity(row.GunID), static_cast<float>(row.Sensitivity)}));
   }
   if (cameraComponent) cameraComponent->SetSensitivity(curSensitivity);
-  ApplicationFacade::Instance().SendNotification("LOAD_CAMERA_FINISH");
+  // The camera and its masks stand before anyone hears the rig is ready.
   BuildMasks();
   MainCamera = cameraComponent ? cameraComponent->MainCamera() : nullptr;
   NormalView();
+  ApplicationFacade::Instance().SendNotification("LOAD_CAMERA_FINISH");
 }
 
 void CameraManager::LoadSensitivity() {
@@ -87,6 +91,10 @@ void CameraManager::BuildMasks() {
 
 void CameraManager::NormalView() {
   if (MainCamera) MainCamera->cullingMask = noramlLayerMask;
+}
+
+void CameraManager::ShootView() {
+  if (MainCamera) MainCamera->cullingMask = shootLayerMask;
 }
 
 float CameraManager::GetSensitivity() {
@@ -130,7 +138,64 @@ void CameraManager::LeaveShootView() {
   IsShootCamera = false;
 }
 
-void CameraManager::HideCamera() { LeaveShootView(); }
+void CameraManager::SetPlayerTran(engine::Transform* body, int side) {
+  if (cameraComponent) cameraComponent->SetPlayerTran(body, side);
+}
+
+void CameraManager::SetDirection(int side) {
+  if (cameraComponent) cameraComponent->SetDirection(side);
+}
+
+void CameraManager::ShootCamera() {
+  if (PlayerManager::Instance().GetMainGunIsSniper()) {
+    ShootView();
+  } else {
+    SetCullMask();
+  }
+  IsShootCamera = true;
+  if (cameraComponent) cameraComponent->Shoot();
+}
+
+void CameraManager::SetCullMask() {
+  PluginExtensions::CancelGracefully(MaskTimer);
+  // The body and its gun stay drawn while the pop-out turns the player toward the view.
+  MaskTimer = Timer::Register(kShootMaskDelay, [this] {
+    ShootView();
+    PlayerManager::Instance().ShowHandActive(true);
+  });
+}
+
+void CameraManager::HideCamera() {
+  LeaveShootView();
+  if (cameraComponent) cameraComponent->Hide();
+}
+
+void CameraManager::DragScreen() {
+  if (cameraComponent) cameraComponent->OnDrag();
+}
+
+void CameraManager::PointDown() {
+  if (cameraComponent) cameraComponent->SetOnDragStart();
+  GuidanceManager::Instance().TriggerGuidanceBattleUI();
+}
+
+void CameraManager::PointUp() {
+  if (cameraComponent) cameraComponent->UpShoot();
+  GuidanceManager::Instance().CloseTips();
+}
+
+bool CameraManager::UpShoot() {
+  PlayerManager& player = PlayerManager::Instance();
+  return player.IsShoot() && player.SnipingFire();
+}
+
+void CameraManager::ShootRecoil() {
+  if (cameraComponent) cameraComponent->ShootRecoil();
+}
+
+void CameraManager::SetBossOffset() {
+  if (cameraComponent) cameraComponent->SetBossOffset();
+}
 
 void CameraManager::DeathCamera() {
   LeaveShootView();
@@ -144,11 +209,10 @@ void CameraManager::SwitchGun(const GunConfigStruct& gun) {
   if (cameraComponent) {
     cameraComponent->SwitchGun(static_cast<float>(gun.SniperLens), static_cast<float>(gun.Recoil),
                                static_cast<float>(gun.RecoilTime));
-    cameraComponent->sniperSensitivity = GetSniperSensitivity();
   }
   ApplicationFacade::Instance().SendNotification(
       "BATTLE_VIEW_CHANGEGUN",
-      std::vector<engine::Value>{gun.ShootType == kSniper, GunBaseConfigData::Instance().GetShootTime(gun),
+      std::vector<engine::Value>{gun.IsSniper(), GunBaseConfigData::Instance().GetShootTime(gun),
                                  static_cast<float>(gun.SniperLensShow)});
 }
 

@@ -4,7 +4,11 @@
 // "sniperSensitivity_" + gun id, 0.5 each). Init loads the rig (the first step
 // of the menu's loading chain) and sends "LOAD_CAMERA_FINISH" once it stands.
 // The stored sensitivities are read before anything can change or save them,
-// so a save never writes defaults over values it has not read.
+// so a save never writes defaults over values it has not read. A rig that
+// does not arrive is logged and the menu loads without it; a battle then
+// refuses to start. It switches the view's culling mask and the rig's modes
+// when the player pops out, hides or dies, and forwards the pad's input and
+// the recoils to the rig.
 
 #include <map>
 #include <memory>
@@ -35,8 +39,19 @@ class CameraManager : public Singleton<CameraManager> {
   void Save();
 
   void SetSceneCameraParam(const CameraComponent& scene);
+  void SetPlayerTran(engine::Transform* body, int side);
+  void SetDirection(int side);
+  // The pop-out: the sniper's mask switches at once, the rifle's 0.23 s later (with the hand shown).
+  void ShootCamera();
   void HideCamera();
   void DeathCamera();
+  void DragScreen();
+  void PointDown();
+  void PointUp();
+  // The sniper's shot on release: PlayerManager::SnipingFire while the player is out of cover.
+  bool UpShoot();
+  void ShootRecoil();
+  void SetBossOffset();
   // Sends "BATTLE_VIEW_CHANGEGUN" with [is sniper, shot interval, SniperLensShow].
   void SwitchGun(const GunConfigStruct& gun);
   bool GetIsDrag() const;
@@ -63,6 +78,8 @@ class CameraManager : public Singleton<CameraManager> {
   void LoadSensitivity();
   void BuildMasks();
   void NormalView();
+  void ShootView();
+  void SetCullMask();
   // Drops a pending mask switch, normal mask, hand hidden.
   void LeaveShootView();
 

@@ -1,10 +1,20 @@
 #include "combat/scene/PointManager.h"
 
+#include "combat/enemies/EnemyManager.h"
+#include "combat/scene/CameraManager.h"
 #include "core/framework/KestleExtensions.h"
+#include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 void PointManager::SetEnemyFllow(engine::GameObject* markerTemplate) {
+  if (rendererComponent && rendererComponent.get() != markerTemplate) {
+    engine::Object::Destroy(rendererComponent.get());
+  }
   rendererComponent = markerTemplate;
+  if (_markersMade || !markerTemplate) return;
+  _markersMade = true;
   for (int i = 0; i < InitCount; ++i) {
     if (UiPoint* marker = GetTran()) _flyCoinQueue.emplace_back(marker);
   }
@@ -51,7 +61,38 @@ void PointManager::Recycle(const std::string& enemyId) {
   noRenderingEnemy.erase(found);
 }
 
+void PointManager::Update(float /*time*/) {
+  for (auto it = noRenderingEnemy.begin(); it != noRenderingEnemy.end(); ++it) {
+    UiPoint* marker = it->second.get();
+    const engine::Transform* enemy = EnemyManager::Instance().GetEnemyTran(it->first);
+    if (!enemy || !marker) {
+      Free(marker);
+      noRenderingEnemy.erase(it);
+      return;
+    }
+    Place(*marker, *enemy);
+    if (!marker->gameObject()->activeSelf()) marker->gameObject()->SetActive(true);
+  }
+}
+
+void PointManager::Place(UiPoint& marker, const engine::Transform& enemy) const {
+  const engine::Camera* camera = CameraManager::Instance().MainCamera.get();
+  if (!camera) return;
+  const engine::Vector3 viewport = camera->WorldToViewportPoint(enemy.position());
+  const engine::Vector2 v(viewport.x, viewport.y);
+  marker.SetDir(v - engine::Vector2(0, kArrowPivotY));
+  const UIViewManager& views = UIViewManager::Instance();
+  const float width = views.curDevWidth();
+  const float height = views.GetCurHeight();
+  const float x = v.x > 0 ? width * 0.5f - kEdgeInset : -width * 0.5f + kEdgeInset;
+  const float y = v.y * height - height * 0.5f;
+  engine::RectTransform* rect = marker.rect ? marker.rect.get() : marker.GetComponent<engine::RectTransform>();
+  if (rect) rect->SetAnchoredPosition({x, y});
+}
+
 void PointManager::ResetAll() {
   for (const auto& [enemyId, marker] : noRenderingEnemy) Free(marker.get());
   noRenderingEnemy.clear();
+  if (rendererComponent) engine::Object::Destroy(rendererComponent.get());
+  rendererComponent = nullptr;
 }

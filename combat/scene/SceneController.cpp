@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/enemies/EnemyEnity.h"
 #include "combat/scene/AssetPathFormat.h"
 #include "core/app/GameGlobalData.h"
 #include "core/app/Loading.h"
@@ -9,6 +10,7 @@
 #include "core/data/GameJson.h"
 #include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "core/mvc/BattleLoadFailure.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "meta/levels/LevelManager.h"
@@ -36,8 +38,8 @@ std::vector<EnemyHidePoint*> Collect(const HidePoints& points, Keep keep) {
 
 bool IsFree(const EnemyHidePoint& point) { return !point.hasEnemy; }
 
-// The nearest of `points` to `position`, the earliest among equals, marked taken.
-EnemyHidePoint* TakeNearest(const std::vector<EnemyHidePoint*>& points, const engine::Vector3& position) {
+// The nearest of `points` to `position`, the earliest among equals.
+EnemyHidePoint* Nearest(const std::vector<EnemyHidePoint*>& points, const engine::Vector3& position) {
   if (points.empty()) return nullptr;
   EnemyHidePoint* best = points.front();
   float bestDistance = engine::Vector3::Distance(best->transform()->position(), position);
@@ -48,7 +50,13 @@ EnemyHidePoint* TakeNearest(const std::vector<EnemyHidePoint*>& points, const en
       bestDistance = distance;
     }
   }
-  best->hasEnemy = true;
+  return best;
+}
+
+// The nearest, marked taken.
+EnemyHidePoint* TakeNearest(const std::vector<EnemyHidePoint*>& points, const engine::Vector3& position) {
+  EnemyHidePoint* best = Nearest(points, position);
+  if (best) best->hasEnemy = true;
   return best;
 }
 
@@ -59,11 +67,13 @@ void SceneController::Init() {
   for (const SceneConfigStruct& row : GameJson::SceneConfigJson) config.emplace(row.SceneId, row);
 }
 
-const SceneConfigStruct* SceneController::BattleSceneRow() const {
+const SceneConfigStruct* SceneController::BattleSceneRow(bool report) const {
   const LevelConfigStruct& level = LevelConfigManager::Instance().GetLvConfig();
   if (auto found = config.find(level.SceneId); found != config.end()) return &found->second;
-  engine::Debug::LogError("[Scene] Oh Shit! Level Id:" + std::to_string(LevelManager::Instance().curSelectLv) +
-                          " of Scene not Exist Config");
+  if (report) {
+    engine::Debug::LogError("[Scene] Oh Shit! Level Id:" + std::to_string(LevelManager::Instance().curSelectLv) +
+                            " of Scene not Exist Config");
+  }
   if (auto fallback = config.find(kFallbackSceneId); fallback != config.end()) return &fallback->second;
   engine::Debug::LogError("[Scene] The scene table has no scene " + std::to_string(kFallbackSceneId));
   return nullptr;
@@ -71,7 +81,7 @@ const SceneConfigStruct* SceneController::BattleSceneRow() const {
 
 void SceneController::LoadScene() {
   if (_isLoading) return;
-  if (const SceneConfigStruct* row = BattleSceneRow()) LoadingScene(row->SceneName);
+  if (const SceneConfigStruct* row = BattleSceneRow(true)) LoadingScene(row->SceneName);
 }
 
 void SceneController::LoadingScene(const std::string& sceneName) {
@@ -87,6 +97,7 @@ void SceneController::LoadingScene(const std::string& sceneName) {
         if (scenePath.empty()) {
           engine::Debug::LogError("Level scene did not load: " + asset);
           _isLoading = false;
+          BattleLoadFailure::Report("the level scene " + asset);
           return;
         }
         GameGlobalData::LoadGameSceneName = scenePath;
@@ -97,7 +108,8 @@ void SceneController::LoadingScene(const std::string& sceneName) {
 
 void SceneController::LoadSceneFinish() {
   CurSceneData = SceneData();
-  const SceneConfigStruct* row = BattleSceneRow();
+  // The scene loaded is the fallback's when the level's is missing; the load said so already.
+  const SceneConfigStruct* row = BattleSceneRow(false);
   if (!row) return;
   CurSceneData.SceneName = row->SceneName;
   CurSceneData.CurSceneConfig = *row;
@@ -140,6 +152,11 @@ EnemyHidePoint* SceneController::GetEnemyHidePoint(EnemyType type, const engine:
   return TakeNearest(free, position);
 }
 
+EnemyHidePoint* SceneController::GetEnemyNearHidePoint(const EnemyEnity* enemy) const {
+  if (!enemy) return nullptr;
+  return Nearest(Collect(PointsOf(GetCurAreaData(), enemy->enemyType), IsFree), enemy->transform()->position());
+}
+
 EnemyHidePoint* SceneController::GetWalkLookEnemyHidePoint(EnemyType type, const engine::Vector3& position) const {
   return TakeNearest(
       Collect(PointsOf(GetCurAreaData(), type), [](const EnemyHidePoint& point) { return !point.hasWalkLook; }),
@@ -150,4 +167,10 @@ EnemyHidePoint* SceneController::GeiGuidanceHidePoint(EnemyType type, int index)
   const HidePoints& points = PointsOf(GetCurAreaData(), type);
   if (index < 0 || index >= static_cast<int>(points.size())) return nullptr;
   return points[index].get();
+}
+
+ScenceObsHp* SceneController::GetScenceObs(const engine::GameObject& hitObject) const {
+  const auto& obstacles = GetCurAreaData().scenceObsDic;
+  auto found = obstacles.find(std::to_string(hitObject.GetInstanceID()));
+  return found == obstacles.end() ? nullptr : found->second.get();
 }

@@ -13,6 +13,8 @@
 #include "core/framework/Singleton.h"
 #include "engine/core/Math.h"
 
+class EnemyEnity;
+
 class SceneController : public Singleton<SceneController> {
  public:
   const std::string _scenePath = "Assets.Project.Scenes.Levels.{0}.kestle";
@@ -37,10 +39,15 @@ class SceneController : public Singleton<SceneController> {
   EnemyHidePoint* GetEnemyHidePoint(EnemyType type) const;
   // The nearest free cover point, marked taken; none (logged) when every point is taken.
   EnemyHidePoint* GetEnemyHidePoint(EnemyType type, const engine::Vector3& position) const;
+  // The free cover point of the enemy's position type nearest to it, not marked; none when every point is taken.
+  EnemyHidePoint* GetEnemyNearHidePoint(const EnemyEnity* enemy) const;
   // The nearest point that is no patrol partner yet, marked taken.
   EnemyHidePoint* GetWalkLookEnemyHidePoint(EnemyType type, const engine::Vector3& position) const;
   // The point at that index among all points of the type, taken or not; none past the end.
   EnemyHidePoint* GeiGuidanceHidePoint(EnemyType type, int index) const;
+
+  // The destructible obstacle whose collider sits on `hitObject` (a shot's hit), or none.
+  ScenceObsHp* GetScenceObs(const engine::GameObject& hitObject) const;
 
   bool _isLoading = false;
   std::map<int, SceneConfigStruct> config;
@@ -50,5 +57,6 @@ class SceneController : public Singleton<SceneController> {
   friend class Singleton<SceneController>;
   SceneController() = default;
 
-  const SceneConfigStruct* BattleSceneRow() const;
+  // The level's scene row, else scene 1's (logged when `report`); none without either.
+  const SceneConfigStruct* BattleSceneRow(bool report) const;
 };

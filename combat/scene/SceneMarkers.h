@@ -21,6 +21,14 @@ enum class PlayerHideDirState { Left = -1, Right = 1 };
 
 class PlayerStartPoint : public engine::Behaviour {};
 
+// An authoring marker of an area; nothing reads it in the running game.
+class DrawStartPoint : public engine::Behaviour {
+ public:
+  int AreaId = 0;
+
+  void Reflect(engine::Fields& f) override { f("AreaId", AreaId); }
+};
+
 class PlayerHidePoint : public engine::Behaviour {
  public:
   PlayerHideDirState LeftOrRightId = PlayerHideDirState::Left;
@@ -30,7 +38,7 @@ class PlayerHidePoint : public engine::Behaviour {
 
 class EnemyStartPoint : public engine::Behaviour {
  public:
-  EnemyType enemyType = EnemyType::Bottom;
+  EnemyType enemyType = EnemyType::Upper;
 
   void Reflect(engine::Fields& f) override { f("EnemyType", enemyType); }
 };
@@ -39,7 +47,7 @@ class EnemyHidePoint : public engine::Behaviour {
  public:
   bool hasEnemy = false;  // taken by an enemy
   BarrierType barrierType = BarrierType::None;
-  EnemyType enemyType = EnemyType::Bottom;
+  EnemyType enemyType = EnemyType::Upper;
   DirectionType EnemyDirType = DirectionType::Left;
   bool hasWalkLook = false;                              // already a patrol partner
   std::vector<engine::Ref<engine::Transform>> bossPath;  // the boss's flight points

@@ -3,6 +3,7 @@
 // (the start marker, the shooting tip, the raise-your-hand tip, the upgrade
 // and the second gun).
 
+#include "combat_screens/guidance/GuideMask.h"
 #include "core/ui/CustomEventHandler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -17,6 +18,7 @@ class GuidanceViewComponent : public engine::Behaviour {
   engine::Ref<CustomEventHandler> eventHandler;  // hands touches to the player's character
   engine::Ref<engine::GameObject> obj_stage_start;
   engine::Ref<engine::Button> btn_start;  // laid over the level map's start marker
+  engine::Ref<GuideMask> mask;            // the start step's spotlight
   engine::Ref<engine::GameObject> obj_hand;
   engine::Ref<engine::GameObject> obj_stage_shoot;
   engine::Ref<engine::RawImage> img_dragShootBg;
@@ -26,9 +28,11 @@ class GuidanceViewComponent : public engine::Behaviour {
   engine::Ref<engine::Image> img_upHandIcon;
   engine::Ref<engine::Text> txt_upHandTip;
   engine::Ref<engine::GameObject> obj_upGrade;
+  engine::Ref<GuideMask> guidMask_upGrade;
   engine::Ref<engine::RectTransform> tran_upgradeHand;
   engine::Ref<engine::Button> btn_upGrade;
   engine::Ref<engine::GameObject> obj_changeGun;
+  engine::Ref<GuideMask> guidMask_changeGun;
   engine::Ref<engine::RectTransform> tran_changeGun;
   engine::Ref<engine::Button> btn_changeGun;
   engine::Ref<engine::GameObject> obj_changeGunBtn;       // shown once the gun icon has landed
@@ -38,6 +42,7 @@ class GuidanceViewComponent : public engine::Behaviour {
     f("eventHandler", eventHandler);
     f("obj_stage_start", obj_stage_start);
     f("btn_start", btn_start);
+    f("mask", mask);
     f("obj_hand", obj_hand);
     f("obj_stage_shoot", obj_stage_shoot);
     f("img_dragShootBg", img_dragShootBg);
@@ -47,9 +52,11 @@ class GuidanceViewComponent : public engine::Behaviour {
     f("img_upHandIcon", img_upHandIcon);
     f("txt_upHandTip", txt_upHandTip);
     f("obj_upGrade", obj_upGrade);
+    f("guidMask_upGrade", guidMask_upGrade);
     f("tran_upgradeHand", tran_upgradeHand);
     f("btn_upGrade", btn_upGrade);
     f("obj_changeGun", obj_changeGun);
+    f("guidMask_changeGun", guidMask_changeGun);
     f("tran_changeGun", tran_changeGun);
     f("btn_changeGun", btn_changeGun);
     f("obj_changeGunBtn", obj_changeGunBtn);

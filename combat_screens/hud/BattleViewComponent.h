@@ -2,6 +2,7 @@
 // The battle HUD's widgets: aiming pad and crosshairs, guns and ammunition,
 // cover buttons, pause, the combat status displays, warnings, boss bar and tips.
 
+#include <functional>
 #include <vector>
 
 #include "core/ui/CustomEventHandler.h"
@@ -105,6 +106,7 @@ class BattleViewComponent : public engine::Behaviour {
   engine::Ref<engine::Image> img_tipsBg;
   std::vector<engine::Ref<engine::GameObject>> objs_battle;  // shown once the tutorial is past its second step
   std::vector<engine::Ref<engine::GameObject>> objs_boss;    // top-bar objects hidden during the boss fight
+  std::function<void()> guidanceAction;                      // the tutorial overlay's press of the second gun
 
   void Reflect(engine::Fields& f) override {
     f("btn_ChangeShooter", btn_ChangeShooter);

@@ -5,9 +5,18 @@
 
 #include <cmath>
 
+#include "combat/player/PlayerManager.h"
+#include "combat/battle/GuidanceManager.h"
+#include "combat/battle/SkillManager.h"
+#include "combat/enemies/EnemyManager.h"
 #include "combat_screens/hud/BattleView.h"
 #include "combat_screens/pause/PauseView.h"
+#include "combat_screens/rewards/RewardLedger.h"
+#include "core/data/LanguageConfig.h"
+#include "core/framework/GameUtils.h"
+#include "core/framework/IntCast.h"
 #include "core/framework/NumberText.h"
+#include "core/framework/TextFormat.h"
 #include "core/framework/PluginExtensions.h"
 #include "core/ui/UIViewManager.h"
 #include "core/ui/Widgets.h"
@@ -15,6 +24,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "meta/levels/LevelManager.h"
+#include "meta/levels/LevelRewardManager.h"
 
 namespace {
 
@@ -51,6 +62,7 @@ std::vector<std::string> BattleViewMediator::ListNotificationInterests() {
                   [this, bodys](const NotificationPtr& n) { SetPlayerHp(bodys(n)[0].AsInt(), bodys(n)[1].AsInt()); }),
       RegistEvent("BATTLE_VIEW_ENEMYCOUNT",
                   [this, bodys](const NotificationPtr& n) { SetEnemyCount(bodys(n)[0].AsInt(), bodys(n)[1].AsInt()); }),
+      RegistEvent("BATTLE_VIEW_BULLETCOUNT", [this, bodys](const NotificationPtr& n) { SetBulletCount(bodys(n)); }),
       RegistEvent("BATTLE_VIEW_HEADKILL", [this](const NotificationPtr&) { HeadKill(); }),
       RegistEvent("BATTLE_VIEW_INVICIBLE", [this](const NotificationPtr& n) { SetInvicible(n->Body().AsFloat()); }),
       RegistEvent("BATTLE_VIEW_BROKENSCREEN", [this](const NotificationPtr&) { BrokenScreen(); }),
@@ -81,15 +93,23 @@ std::vector<std::string> BattleViewMediator::ListNotificationInterests() {
 
 void BattleViewMediator::OnRegister() {
   Mediator::OnRegister();
-  component().btn_pause->onClick.AddListener([this] { ClickPause(); });
+  BindControls();
+  SetLabels();
   view().StopTween = [this] { UIOnHide(); };
+  component().guidanceAction = [this] { ClickChangeGunSecond(); };
 }
 
 // ---- reset and controls
 
 void BattleViewMediator::Init() {
+  // A HUD whose template arrived after its battle was given up must not stay over the menu.
+  if (GameGlobalData::GameState == "GAME_MAIN") {
+    UIViewManager::Instance().HideView<BattleView>();
+    return;
+  }
   BattleViewComponent& c = component();
   isInit = true;
+  isSniper = PlayerManager::Instance().GetMainGunIsSniper();
   FadeHeadKillGroup(0, 0);
   SetAlpha(c.img_broken.get(), 0);
   Show(c.obj_ParentCursor, true);
@@ -106,6 +126,7 @@ void BattleViewMediator::Init() {
   Kill(c.img_reScreen.get());
   SetAlpha(c.img_reScreen.get(), 0);
   Show(c.obj_invicible, false);
+  ShowBattleObjects();
 
   Show(c.GrenadeWarning, false);
   tempFade = false;
@@ -114,16 +135,23 @@ void BattleViewMediator::Init() {
   Show(c.InviciableParent, false);
   Show(c.UnlimtBulletText, false);
   Show(c.NormalBulletText, false);
+  ShowStartMask();
 
+  c.txt_level->SetText(
+      TextFormat::Fill(LanguageConfig::Battle_LevelTips, {std::to_string(LevelManager::Instance().curSelectLv)}));
   c.txt_coin->SetText("0");
   Show(c.btn_ChangePosLeft, false);
   Show(c.btn_ChangePosRight, false);
   ResetCoverTips();
+  ShowGunPictures();
 
   Show(c.ComboParent, false);
   Show(c.img_bossWarningBg, false);
   for (const auto& boss : c.objs_boss) Show(boss, true);
   Show(c.obj_bossHp, false);
+  bool unlocked = GuidanceManager::Instance().GetIsFinishGuidance();
+  Show(c._obj_secondGun, unlocked);
+  Show(c._obj_secondLock, !unlocked);
   ResetTips();
 }
 
@@ -203,9 +231,10 @@ void BattleViewMediator::ShootSightAnim() {
   Timer::Register(
       sniperShootTime, [this] { Show(component().obj_slider, false); },
       [this](float elapsed) {
-        float r = (curTime - elapsed) / sniperShootTime;
-        component().img_shootSlider->SetFillAmount(r);
-        component().txt_sliderTime->SetText(NumberText::Shortest(std::ceil(r * 100) / 100) + "s");
+        float left = std::max(curTime - elapsed, 0.0f);
+        component().img_shootSlider->SetFillAmount(sniperShootTime > 0 ? left / sniperShootTime : 0);
+        // The seconds left, rounded up to hundredths.
+        component().txt_sliderTime->SetText(NumberText::Shortest(std::ceil(left * 100) / 100) + "s");
       });
 }
 
@@ -306,8 +335,10 @@ void BattleViewMediator::SetEnemyCount(int left, int total) {
 }
 
 void BattleViewMediator::HeadKill() {
-  // The gold and kill-count texts come with the reward and enemy managers.
   ResetTimer(headKillTimer);
+  BattleViewComponent& c = component();
+  c.txt_coinCount->SetText("X" + std::to_string(IntCast::Ceil(LevelRewardManager::Instance().GetOneReward())));
+  c.txt_killCount->SetText("X" + std::to_string(EnemyManager::Instance().headKillCount));
   engine::Transform* icon = component().img_headAnim->transform();
   Kill(icon);
   icon->SetLocalScale(engine::Vector3::zero);
@@ -329,8 +360,9 @@ void BattleViewMediator::FadeHeadKillGroup(float alpha, float seconds) {
 }
 
 void BattleViewMediator::GetCoin() {
-  // The battle gold's text comes with the wallet.
   component().anim_coin->SetTrigger("scale");
+  // The battle's gold less the coins still flying in.
+  component().txt_coin->SetText(GameUtils::FloatToUnit(static_cast<float>(RewardLedger::Instance().ShownBattleGold())));
 }
 
 void BattleViewMediator::ComboKill(int kills, float window) {
@@ -340,13 +372,13 @@ void BattleViewMediator::ComboKill(int kills, float window) {
   if (!IsShown(c.ComboParent)) Show(c.ComboParent, true);
   engine::RectTransform* bar = c.ComboBg.get();
   bar->SetOffsetMax(engine::Vector2(startSize, bar->offsetMax().y));
-  float step = window > 0 ? engine::Time::deltaTime * (startSize + endSize) / window : 0;
+  // The edge runs from its start to its end over the window, by the time gone, whatever the frame rate.
   ComboTimer = Timer::Register(
       window, [this] { Show(component().ComboParent, false); },
-      [this, step](float) {
+      [this, window](float elapsed) {
         engine::RectTransform* edge = component().ComboBg.get();
-        engine::Vector2 max = edge->offsetMax();
-        if (std::abs(max.x + endSize) > 0.01f) edge->SetOffsetMax(engine::Vector2(max.x - step, max.y));
+        float done = window > 0 ? std::min(elapsed / window, 1.0f) : 1;
+        edge->SetOffsetMax(engine::Vector2(startSize - done * (startSize + endSize), edge->offsetMax().y));
       });
   c.anim_Combo->SetTrigger("scale");
 }
@@ -374,12 +406,12 @@ void BattleViewMediator::SetInvicible(float seconds) {
 }
 
 void BattleViewMediator::InviciableSkill(bool on) {
-  // The bar's run-out over the skill's time comes with the skill manager.
   if (!isInit) return;
   BattleViewComponent& c = component();
   Show(c.InviciableParent, on);
   Kill(c.InviciableSlider.get());
   c.InviciableSlider->SetFillAmount(1);
+  if (on) FillAmount(c.InviciableSlider.get(), 0, SkillManager::Instance().InviableTime).SetEase(Ease::Linear);
 }
 
 void BattleViewMediator::UnlockSecondGun() {
@@ -412,16 +444,30 @@ void BattleViewMediator::ShowCoverTip(CoverTip tip, bool force) {
   if (force) ResetTimer(tip.cdTimer);
   Show(tip.tip, true);
   tip.isShow = true;
-  // A hide timer already running still fires.
+  // A forced show starts the hide afresh: the old timer must not hide the new tip early.
+  ResetTimer(tip.timer);
   tip.timer = Timer::Register(kCoverTipSeconds, [this, tip] {
     Show(tip.tip, false);
+    tip.timer.reset();
     StartCooldown(tip);
   });
 }
 
 void BattleViewMediator::StartCooldown(CoverTip tip) {
-  // The finished cooldown stays held: it marks the side as having cooled down once.
-  tip.cdTimer = Timer::Register(kCoverTipCooldownSeconds, [tip] { tip.isShow = false; });
+  // A cooldown that has fired lets the handle go, so a later close may start a new one.
+  tip.cdTimer = Timer::Register(kCoverTipCooldownSeconds, [tip] {
+    tip.isShow = false;
+    tip.cdTimer.reset();
+  });
+}
+
+void BattleViewMediator::CloseCoverTips() {
+  for (CoverTip tip : {LeftTip(), RightTip()}) {
+    if (!tip.isShow) continue;
+    Show(tip.tip, false);
+    ResetTimer(tip.timer);
+    if (!tip.cdTimer) StartCooldown(tip);
+  }
 }
 
 void BattleViewMediator::ResetCoverTips() {
@@ -441,7 +487,6 @@ void BattleViewMediator::BattleBossWarning(bool on) {
 }
 
 void BattleViewMediator::BossCanShoot() {
-  // The boss becomes hittable at the end through the enemy manager, which comes with combat.
   BattleViewComponent& c = component();
   Show(c.obj_bossHp, true);
   engine::Transform* head = c.tran_bossHead.get();
@@ -454,7 +499,8 @@ void BattleViewMediator::BossCanShoot() {
   engine::Tweens::CreateSequence()
       .Append(engine::Tweens::Scale(head, 1.0f, 0.2f))
       .Append(FillAmount(c.img_bossHpBgSlider.get(), 1, 0.2f))
-      .Append(FillAmount(c.img_bossHpSlider.get(), 1, 0.1f).SetEase(Ease::Linear));
+      .Append(FillAmount(c.img_bossHpSlider.get(), 1, 0.1f).SetEase(Ease::Linear))
+      .OnComplete([] { EnemyManager::Instance().HpShowFinishCanShoot(); });  // the boss takes damage from now on
 }
 
 void BattleViewMediator::SetBossHpValue(float value) {

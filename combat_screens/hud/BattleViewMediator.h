@@ -1,18 +1,22 @@
 #pragma once
-// The battle HUD: shows what combat reports through the "BATTLE_VIEW_*"
-// notifications (crosshair and aim colour, the sniper's scope and shot timer,
-// hit points and their warning flashes, enemy count, head kills, combos,
-// cracked screen, invincibility, grenade and boss warnings, the boss bar,
-// cover tips and the tip line) and opens the pause screen.
+// The battle HUD: turns the player's touches into calls on PlayerManager (the
+// aiming pad, reload, the two gun buttons, cover changes, pause) and shows
+// what combat reports through the "BATTLE_VIEW_*" notifications (crosshair
+// and aim colour, the sniper's scope and shot timer, gun pictures, ammunition
+// and the reload bar, hit points and their warning flashes, enemy count, head
+// kills, combos, cracked screen, invincibility, grenade and boss warnings, the
+// boss bar, cover tips and the tip line). Its registration lends three of its
+// layers to the overlay, marker and hurt-arrow managers and takes the
+// crosshair's screen point as the player's aiming point.
 //
-// The player's controls (aiming pad, reload, guns, cover), the ammunition
-// counts, the gun pictures, the level label and the texts come with the
-// player, weapon, level, skill, tutorial and language modules.
+// The controls are in BattleViewMediatorControls.cpp.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "combat/player/ChangeGuntype.h"
+#include "engine/anim/Animator.h"
 #include "core/framework/Timer.h"
 #include "core/ui/ScreenMediator.h"
 #include "engine/tween/Tween.h"
@@ -27,11 +31,14 @@ class BattleViewMediator : public ScreenMediator<BattleView> {
 
   std::vector<std::string> ListNotificationInterests() override;
   void OnRegister() override;
+  // After a cover change: the shown tips hide, and each side cools down once.
+  void CloseCoverTips();
 
   bool isInit = false;  // the first "BATTLE_VIEW_INIT" has run
   bool isSniper = false;
   float sniperShootTime = 1;  // aiming time of the sniper shot, seconds
   float curTime = 0;
+  bool isChangeGun = false;  // the last ammunition report asked for no reload bar
   float headKillTime = 2;   // seconds the head-kill display stays
   bool tempFade = false;    // the sniper's on-target image is faded in
   float secondDelta = 140;  // crosshair size right after a rifle shot
@@ -57,6 +64,28 @@ class BattleViewMediator : public ScreenMediator<BattleView> {
   void CursorTick();
   void UIOnHide();
   void ClickPause();
+  // The controls' bindings, the aiming point, the lent layers and the fixed labels, once.
+  void BindControls();
+  void SetLabels();
+  // Reset steps of the controls: the objects the tutorial keeps back, the walk-in mask, the gun pictures.
+  void ShowBattleObjects();
+  void ShowStartMask();
+  void ShowGunPictures();
+  void ClickShoot();
+  void UpClickShoot();
+  void OnDragScreen();
+  void ClickReload();
+  void ClickChangeGunMain();
+  void ClickChangeGunSecond();
+  void ChangeGunTo(ChangeGuntype type, engine::Animator* pressed);
+  void LeftHandleClick();
+  void RightHandleClick();
+  void ChangeHideTo(engine::Animator* pressed);
+  // Ammunition
+  void SetBulletCount(const engine::Value& bodys);
+  void RunReloadBar(float seconds, int inHand, int other);
+  // The slot in hand's count gets `inHand`, the other slot's `other`; each over its magazine.
+  void WriteBulletCounts(int inHand, int other);
   // Crosshair and guns
   void ChangeGun(const engine::Value& bodys);
   void SetAimColor(bool onEnemy);

@@ -1,5 +1,6 @@
 #include "combat_screens/hurt/HurtTipManager.h"
 
+#include "combat/enemies/EnemyManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/ui/UIViewManager.h"
@@ -25,6 +26,8 @@ void HurtTipManager::OnTemplateLoaded(engine::GameObject* copy) {
 
 void HurtTipManager::CreateObj(engine::Transform* parent_) {
   parent = parent_;
+  // Before the template is in, the arrows are made as they are needed.
+  if (!hurtTipComponent) return;
   for (int i = 0; i < initCount; ++i) {
     if (HurtTipComponent* arrow = CreateComponentObj()) list.emplace_back(arrow);
   }
@@ -66,5 +69,5 @@ void HurtTipManager::ShowHurtTip(const std::string& instanceId) {
 void HurtTipManager::RecycleHurtTip(const std::string& srtId) { curUseDic.erase(srtId); }
 
 engine::Transform* HurtTipManager::FindEnemy(const std::string& instanceId) const {
-  return findEnemy ? findEnemy(instanceId) : nullptr;
+  return findEnemy ? findEnemy(instanceId) : EnemyManager::Instance().GetEnemyTran(instanceId);
 }

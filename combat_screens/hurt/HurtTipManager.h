@@ -21,7 +21,7 @@ class HurtTipManager : public Singleton<HurtTipManager> {
 
   // Requests the arrow template; it arrives on a later frame.
   void Init();
-  // The HUD's arrow parent; makes the first arrows.
+  // The HUD's arrow parent; makes the first arrows (once the template is in; before, they are made as needed).
   void CreateObj(engine::Transform* parent);
   // An arrow toward the attacker unless one already shows for it.
   void ShowHurtTip(const std::string& instanceId);
@@ -29,10 +29,10 @@ class HurtTipManager : public Singleton<HurtTipManager> {
   // The first idle arrow, or a new one added to the pool.
   HurtTipComponent* GetHurtTipComponent();
 
-  // The living enemy of that instance id, or null; the enemy list answers it.
+  // The living enemy of that instance id, or null: `findEnemy` when set, else the enemy list.
   engine::Transform* FindEnemy(const std::string& instanceId) const;
 
-  EnemyFinder findEnemy;
+  EnemyFinder findEnemy;  // unset in the game
   engine::Ref<HurtTipComponent> hurtTipComponent;
   std::vector<engine::Ref<HurtTipComponent>> list;
   int initCount = kInitCount;

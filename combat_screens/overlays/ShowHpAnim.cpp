@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/scene/CameraManager.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -41,11 +40,12 @@ void ShowHpAnim::SetTxtHp(int hp, const Vector3& pos, bool isHead) {
     text->SetText(std::to_string(hp));
   }
   float radius = engine::Random::Range(kMinRadius, kMaxRadius) * distance;
-  Vector3 start;
-  if (engine::Camera* camera = CameraManager::Instance().MainCamera.get()) {
-    Vector3 viewport = camera->WorldToViewportPoint(pos);
-    start = Vector3(viewport.x, viewport.y, 0);
-  }
+  // The hop starts where the hit shows, placed as every other overlay is.
+  engine::Vector2 point;
+  auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+  if (rect && ShowHpManager::ScreenPoint(pos, point)) rect->SetAnchoredPosition(point);
+  Vector3 start = transform()->localPosition();
+  start.z = 0;
   curScale = isHead ? HeadScale : defultScale;
   AnimMove(radius, start);
 }

@@ -12,9 +12,16 @@ using engine::Vector2;
 
 namespace {
 RectTransform* RectOf(engine::Component& element) { return dynamic_cast<RectTransform*>(element.transform()); }
+// The markers name the rect they are placed by.
+template <class Marker>
+RectTransform* MarkerRect(Marker& marker) {
+  return marker.rectTran ? marker.rectTran.get() : RectOf(marker);
+}
 
 void ResetSlider(ShowHpSlider& slider) { slider.Reset(); }
 void StopWarning(ShowHurtWarning& warning) { warning.Recycle(); }
+void StopMissileTip(MissileBulletTip& tip) { tip.Recycle(); }
+void StopWeak(BossWeaknessComponent& weak) { weak.Recycle(); }
 }  // namespace
 
 void ShowHpManager::Init(Transform* parent_) { parent = parent_; }
@@ -33,6 +40,14 @@ void ShowHpManager::SetWarnningCommponent(ShowHurtWarning* template_) {
   enemyHurtWarning.pool.Fill(template_, kWarningCount, parent.get(), farawayPos);
 }
 
+void ShowHpManager::SetMissileBulletTipsCommponent(MissileBulletTip* template_) {
+  missileBulletTipsDictory.pool.Fill(template_, kMissileBulletTipsCount, parent.get(), farawayPos);
+}
+
+void ShowHpManager::SetWeak(BossWeaknessComponent* template_) {
+  weakDic.pool.Fill(template_, kWeakCount, parent.get(), farawayPos);
+}
+
 void ShowHpManager::SetPlayerHpSlider(ShowHpSlider* template_) {
   playerHpSlider.pool.Fill(template_, kPlayerSliderCount, parent.get(), farawayPos);
 }
@@ -44,10 +59,10 @@ void ShowHpManager::SetBossNoBodyTips(engine::GameObject* template_) {
 
 // ---- placement
 
-bool ShowHpManager::ScreenPoint(const Transform& anchor, Vector2& point) {
+bool ShowHpManager::ScreenPoint(const engine::Vector3& world, Vector2& point) {
   engine::Camera* camera = CameraManager::Instance().MainCamera.get();
   if (!camera) return false;
-  engine::Vector3 viewport = camera->WorldToViewportPoint(anchor.position());
+  engine::Vector3 viewport = camera->WorldToViewportPoint(world);
   const UIViewManager& ui = UIViewManager::Instance();
   point = Vector2(viewport.x * ui.GetCurWidth(), viewport.y * ui.GetCurHeight());
   return true;
@@ -55,12 +70,12 @@ bool ShowHpManager::ScreenPoint(const Transform& anchor, Vector2& point) {
 
 void ShowHpManager::Place(const Transform& anchor, RectTransform* rect) {
   Vector2 point;
-  if (rect && ScreenPoint(anchor, point)) rect->SetAnchoredPosition(point);
+  if (rect && ScreenPoint(anchor.position(), point)) rect->SetAnchoredPosition(point);
 }
 
 void ShowHpManager::PlacePlayer(const Transform& anchor, RectTransform* rect, float lift) const {
   Vector2 point;
-  if (!rect || !ScreenPoint(anchor, point)) return;
+  if (!rect || !ScreenPoint(anchor.position(), point)) return;
   float width = UIViewManager::Instance().GetCurWidth();
   float side = point.x > width * 0.5f ? -kPlayerSideOffset : kPlayerSideOffset;
   rect->SetAnchoredPosition(Vector2(point.x + side, point.y + lift));
@@ -103,6 +118,18 @@ void ShowHpManager::ShowAttackWanning(Transform* enemy, float cdTime, HurtWarnin
 
 void ShowHpManager::RecycleAttackWarnning(const Transform* enemy) { enemyHurtWarning.TakeBack(enemy, StopWarning); }
 
+void ShowHpManager::ShowMissileBulletTips(Transform* missBulletTran, float time) {
+  if (!missBulletTran) return;
+  MissileBulletTip* tip = missileBulletTipsDictory.Lend(missBulletTran);
+  if (!tip) return;
+  Place(*missBulletTran, MarkerRect(*tip));
+  tip->StartWarning(time);
+}
+
+void ShowHpManager::RecycleMissileBulletTips(const Transform* missBulletTran) {
+  missileBulletTipsDictory.TakeBack(missBulletTran, StopMissileTip);
+}
+
 void ShowHpManager::ShowPlayerSlider(Transform* player, int curHp, int maxHp, bool isNoTime) {
   if (!player) return;
   ShowHpSlider* bar = playerHpSlider.Lend(player);
@@ -110,10 +137,20 @@ void ShowHpManager::ShowPlayerSlider(Transform* player, int curHp, int maxHp, bo
   bar->PlayerShow(player, curHp, maxHp, isNoTime);
   Vector2 point;
   RectTransform* rect = RectOf(*bar);
-  if (rect && ScreenPoint(*player, point)) rect->SetAnchoredPosition(Vector2(point.x, point.y + kPlayerLift));
+  if (rect && ScreenPoint(player->position(), point)) rect->SetAnchoredPosition(Vector2(point.x, point.y + kPlayerLift));
 }
 
 void ShowHpManager::RecyclePlayerSlider(const Transform* player) { playerHpSlider.TakeBack(player, ResetSlider); }
+
+void ShowHpManager::ShowWeak(Transform* enemy) {
+  if (!enemy) return;
+  BossWeaknessComponent* weak = weakDic.Lend(enemy);
+  if (!weak) return;
+  weak->ShowWeakness(enemy);
+  Place(*enemy, MarkerRect(*weak));
+}
+
+void ShowHpManager::RecycleWeak(const Transform* enemy) { weakDic.TakeBack(enemy, StopWeak); }
 
 void ShowHpManager::ShowNoBodyTips(Transform* enemy) {
   if (!enemy || bossNoBodyTipsDic.Find(enemy)) return;
@@ -128,6 +165,10 @@ void ShowHpManager::Update(float time) {
   auto placeOver = [](Transform& anchor, engine::Component& element) { Place(anchor, RectOf(element)); };
   if (!enemyHpSlider.Empty()) enemyHpSlider.ForEachLent(placeOver, ResetSlider);
   if (!enemyHurtWarning.Empty()) enemyHurtWarning.ForEachLent(placeOver, StopWarning);
+  if (!missileBulletTipsDictory.Empty()) {
+    missileBulletTipsDictory.ForEachLent(
+        [](Transform& anchor, MissileBulletTip& tip) { Place(anchor, MarkerRect(tip)); }, StopMissileTip);
+  }
   if (!playerHpSlider.Empty()) {
     bool up = isUpSlider && isUpSlider();
     curHpSliderPos =
@@ -135,6 +176,10 @@ void ShowHpManager::Update(float time) {
     playerHpSlider.ForEachLent(
         [this](Transform& anchor, ShowHpSlider& bar) { PlacePlayer(anchor, RectOf(bar), curHpSliderPos); },
         ResetSlider);
+  }
+  if (!weakDic.Empty()) {
+    weakDic.ForEachLent([](Transform& anchor, BossWeaknessComponent& weak) { Place(anchor, MarkerRect(weak)); },
+                        StopWeak);
   }
   if (!bossNoBodyTipsDic.Empty()) {
     bossNoBodyTipsDic.ForEachLent([](Transform& anchor, RectTransform& tip) { Place(anchor, &tip); });
@@ -144,11 +189,13 @@ void ShowHpManager::Update(float time) {
 void ShowHpManager::ResetAll() {
   enemyHpSlider.DestroyAll();
   enemyHurtWarning.DestroyAll(StopWarning);
+  missileBulletTipsDictory.DestroyAll(StopMissileTip);
   for (const engine::Ref<ShowHpAnim>& number : showHpAnims)
     OverlayPool<ShowHpAnim>::DestroyElement(number.get(), nullptr);
   showHpAnims.clear();
   hpAnims.DestroyIdle(nullptr);
   hpAnims.DestroyTemplate();
   playerHpSlider.DestroyAll(ResetSlider);
+  weakDic.DestroyAll(StopWeak);
   bossNoBodyTipsDic.DestroyAll();
 }

@@ -1,8 +1,12 @@
 #include "combat_screens/pause/PauseViewMediator.h"
 
+#include "combat/scene/CameraManager.h"
 #include "combat_screens/pause/PauseView.h"
+#include "core/data/LanguageConfig.h"
+#include "core/framework/NumberText.h"
 #include "core/ui/GameExtensions.h"
-#include "core/ui/SwitchPair.h"
+#include "core/ui/SettingSwitches.h"
+#include "services/AdManager.h"
 
 void PauseViewMediator::OnRegister() {
   Mediator::OnRegister();
@@ -11,9 +15,32 @@ void PauseViewMediator::OnRegister() {
       c.btn_close.get(), [this] { Leave("GAME_CONTINUE", "pause"); }, "ui_button");
   GameExtensions::AddListenerWithSound(
       c.btn_back.get(), [this] { Leave("GAME_RETURN", nullptr); }, "ui_button");
-  BindSwitch(c.btn_soundOn, c.btn_soundOff, GameGlobalData::isSound);
-  BindSwitch(c.btn_shakeOn, c.btn_shakeOff, GameGlobalData::IsShake);
-  BindSwitch(c.btn_musicOn, c.btn_musicOff, GameGlobalData::isMusic);
+  BindSettingSwitches(SettingSwitchesOf(c));
+  c.slider_sensitivity->onValueChanged.AddListener([this](float value) {
+    CameraManager::Instance().SetSensitivity(value);
+    component().slider_value->SetText(NumberText::Shortest(value));
+  });
+  c.sniperSlider_sensitivity->onValueChanged.AddListener([this](float value) {
+    CameraManager::Instance().SetSniperSensitivity(value);
+    component().sniperSslider_value->SetText(NumberText::Shortest(value));
+  });
+  SetTexts();
+}
+
+void PauseViewMediator::SetTexts() {
+  PauseViewComponent& c = component();
+  c.txt_title->SetText(LanguageConfig::Pause);
+  c.txt_sound->SetText(LanguageConfig::Sound);
+  c.txt_shake->SetText(LanguageConfig::Shake);
+  c.txt_music->SetText(LanguageConfig::Music);
+  c.txt_close->SetText(LanguageConfig::continueGame);
+  c.txt_back->SetText(LanguageConfig::BackMain);
+  c.txt_sensitivity->SetText(LanguageConfig::Sensitivity);
+  c.txt_SniperSensitivity->SetText(LanguageConfig::SniperSensitivity);
+  c.txt_soundOn->SetText(LanguageConfig::On);
+  c.txt_shakeOn->SetText(LanguageConfig::On);
+  c.txt_soundOff->SetText(LanguageConfig::Off);
+  c.txt_shakeOff->SetText(LanguageConfig::Off);
 }
 
 void PauseViewMediator::HandleNotification(const Mvc::Interfaces::NotificationPtr& notification) {
@@ -22,9 +49,15 @@ void PauseViewMediator::HandleNotification(const Mvc::Interfaces::NotificationPt
 
 void PauseViewMediator::Init() {
   PauseViewComponent& c = component();
-  ShowSwitch(c.btn_soundOn, c.btn_soundOff, GameGlobalData::isSound);
-  ShowSwitch(c.btn_shakeOn, c.btn_shakeOff, GameGlobalData::IsShake);
-  ShowSwitch(c.btn_musicOn, c.btn_musicOff, GameGlobalData::isMusic);
+  ShowSettingSwitches(SettingSwitchesOf(c));
+  CameraManager& camera = CameraManager::Instance();
+  float look = camera.GetSensitivity();
+  c.slider_value->SetText(NumberText::Shortest(look));
+  c.slider_sensitivity->SetValue(look);
+  float scope = camera.GetSniperSensitivity()->settingSentivity;
+  c.sniperSslider_value->SetText(NumberText::Shortest(scope));
+  c.sniperSlider_sensitivity->SetValue(scope);
+  MerrowGames::AdManager::Instance().ShowNative("native", "PauseView");
 }
 
 void PauseViewMediator::Leave(const char* notification, const char* body) {
@@ -34,4 +67,5 @@ void PauseViewMediator::Leave(const char* notification, const char* body) {
   } else {
     SendNotification(notification);
   }
+  MerrowGames::AdManager::Instance().RemoveNative();
 }

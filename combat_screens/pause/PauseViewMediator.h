@@ -1,8 +1,9 @@
 #pragma once
-// The pause screen: the sound, vibration and music switches, then back into
-// the battle ("GAME_CONTINUE" with "pause") or out of it ("GAME_RETURN").
-// The sensitivity sliders, the audio calls, the native ad and the texts come
-// with the camera, audio, ad and language modules.
+// The pause screen over a running battle: the sound, vibration and music
+// switches (heard and felt at once, the same path as the settings screen's),
+// the aiming and scope sensitivity sliders, a native ad while it is up, and
+// the two ways out: back into the battle ("GAME_CONTINUE" with "pause") or
+// out of it ("GAME_RETURN").
 
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class PauseViewMediator : public ScreenMediator<PauseView> {
   void OnRegister() override;
 
  private:
+  void SetTexts();
   void Init();
   void Leave(const char* notification, const char* body);
 };

@@ -1,12 +1,14 @@
 #pragma once
-// The weapon trial screen: shows the offered gun and lets the player take it
-// for the coming battle or decline; every way out starts the level with
-// "GAME_START". The gun's stats, the trial itself, the ads and the texts come
-// with the player, weapon and ad modules; for now both close buttons decline.
+// The weapon trial before a level: the offered gun with its stats and 3D
+// preview, taken free the first time and for an ad afterwards, or declined.
+// Every way out starts the level ("GAME_START"); a gun the table does not
+// know is logged and the level starts without a trial.
 
 #include <string>
 #include <vector>
 
+#include "combat_screens/AdOffer.h"
+#include "core/data/records/GunConfigStruct.h"
 #include "core/ui/ScreenMediator.h"
 
 class TryUseView;
@@ -14,6 +16,8 @@ class TryUseView;
 class TryUseViewMediator : public ScreenMediator<TryUseView> {
  public:
   static constexpr const char* NAME = "TryUseViewMediator";
+  static constexpr const char* kVideoScene = "reward_tryweapon";
+  static constexpr const char* kInterstitialScene = "interstitial_tryweapon";
 
   explicit TryUseViewMediator(TryUseView& view) : ScreenMediator(NAME, view) {}
 
@@ -21,7 +25,17 @@ class TryUseViewMediator : public ScreenMediator<TryUseView> {
   void OnRegister() override;
 
   int curWeaponId = 0;  // the offered gun
+  GunConfigStruct curGunConfig;
 
  private:
+  void SetTexts();
+  void Init(int id);
   void Exit();
+  void Decline();
+  void FreeTrial();
+  void RequestAd();
+  void AdTrial();
+  void Report(bool isUse, bool isAds) const;
+
+  AdOffer _offer{"TryUseView"};
 };

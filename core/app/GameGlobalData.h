@@ -15,6 +15,7 @@ class GameGlobalData {
  public:
   // Name of the last game-flow notification; a battle runs while it is "GAME_START" or "GAME_CONTINUE".
   static inline std::string GameState;
+  static bool IsBattleRunning() { return GameState == "GAME_START" || GameState == "GAME_CONTINUE"; }
   static inline bool IsPass = false;           // the running or last battle was won
   static inline int ContinueCount = 0;         // continues offered in the running battle (at most 1)
   static inline bool IsHasShowBanner = false;  // the banner has been requested in this run

@@ -10,6 +10,8 @@ class GameObject;
 class MainScene {
  public:
   static constexpr const char* kName = "Main";
+  static constexpr float kUiCameraDepth = 100;
+  static constexpr int kUiLayer = 5;  // "UI"
 
   // Makes "Main" loadable; call once per engine.
   static void Register();

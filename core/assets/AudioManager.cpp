@@ -88,6 +88,8 @@ bool AudioManager::IsSoundOn() const {
 bool AudioManager::IsMusicOn() const { return _switches.isMusic && _switches.isMusic(); }
 
 void AudioManager::PlayBgm(const std::string& name) {
+  _bgmName = name;
+  _bgmHeld = false;
   if (!IsMusicOn()) return;
   Timer::Register(BGM_DELAY, [this, name] {
     if (_audioBgmList.empty()) return;
@@ -197,6 +199,7 @@ void AudioManager::StopAllAudio() {
 }
 
 void AudioManager::PauseBGM() {
+  _bgmHeld = true;
   for (engine::AudioSource* source : _audioBgmList) source->Pause();
 }
 
@@ -213,6 +216,26 @@ void AudioManager::SetAllVolume(float bgm, float sound) {
 void AudioManager::SetBgmVolume(float bgm) {
   _volumeBgm = bgm;
   for (engine::AudioSource* source : _audioBgmList) source->SetVolume(bgm);
+}
+
+void AudioManager::SwitchSound(bool on) {
+  if (on) {
+    SetAllVolume(0.5f, 1);
+    return;
+  }
+  StopAllAudio();
+  SetAllVolume(0, 0);
+}
+
+void AudioManager::SwitchMusic(bool on) {
+  if (!on) {
+    StopBGM();
+    SetBgmVolume(0);
+    return;
+  }
+  SetBgmVolume(1);
+  bool playing = !_audioBgmList.empty() && _audioBgmList.front()->isPlaying();
+  if (!playing && !_bgmHeld) PlayBgm(_bgmName);
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClip(const std::string& name) const {

@@ -8,7 +8,8 @@
 // battle timers, pausing with the battle.
 //
 // The player's sound and music switches gate playback; sound also needs the
-// country's sound-and-blood switch.
+// country's sound-and-blood switch. The settings and pause screens flip them
+// through SwitchSound and SwitchMusic, which change what is heard at once.
 
 #include <functional>
 #include <map>
@@ -76,6 +77,13 @@ class AudioManager : public Singleton<AudioManager> {
   void SetAllVolume(float bgm, float sound);
   void SetBgmVolume(float bgm);
 
+  // The switches as the settings and pause screens flip them, after the flag has changed.
+  // Off silences every sound, those playing included; on sets every sound to full volume.
+  void SwitchSound(bool on);
+  // Off silences the music. On brings it back at full volume, and starts the music last asked
+  // for (the menu's before any) when none is playing and no battle holds it paused.
+  void SwitchMusic(bool on);
+
   // The loaded clip of that name, or (logged) a silent one-sample clip.
   std::shared_ptr<engine::AudioClip> GetAudioClip(const std::string& name) const;
 
@@ -119,4 +127,6 @@ class AudioManager : public Singleton<AudioManager> {
   int _loadCount = 0;
   int _loadIndex = 0;
   int _answered = 0;  // clip requests answered, with a clip or without
+  std::string _bgmName = "bgm_main1";  // the music last asked for, also while music is off
+  bool _bgmHeld = false;               // paused by a battle until the next PlayBgm
 };

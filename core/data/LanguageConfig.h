@@ -151,6 +151,7 @@ struct LanguageConfig {
   static inline std::string PrivacyDisagree;
   static inline std::string PrivacyPolicy;
   static inline std::string ServiceAgreement;
+  static inline std::string Battle_LoadFailed;
   // Kept at their built-in values.
   static inline std::string On = "ON";
   static inline std::string Off = "OFF";

@@ -5,6 +5,8 @@
 #include "core/data/GameLanguage.h"
 #include "core/data/LanguageConfig.h"
 #include "core/data/LanguageEn.h"
+#include "core/framework/TextFormat.h"
+#include "engine/core/Debug.h"
 
 namespace MerrowGames {
 
@@ -179,7 +181,40 @@ std::vector<TextRow> TextRows() {
       {140, LanguageConfig::PrivacyDisagree},
       {141, LanguageConfig::PrivacyPolicy},
       {142, LanguageConfig::ServiceAgreement},
+      {143, LanguageConfig::Battle_LoadFailed},
   };
+}
+
+// The texts the game fills with values, and how many values each takes.
+struct PatternRow {
+  const char* name;
+  const std::string& text;
+  int arguments;
+};
+
+std::vector<PatternRow> PatternRows() {
+  using L = LanguageConfig;
+  return {
+      {"Battle_LevelTips", L::Battle_LevelTips, 1},   {"Main_LockTips", L::Main_LockTips, 1},
+      {"Task_Name[0]", L::Task_Name[0], 1},           {"Task_Name[1]", L::Task_Name[1], 1},
+      {"Task_Name[2]", L::Task_Name[2], 1},           {"Task_Name[3]", L::Task_Name[3], 1},
+      {"Task_Name[4]", L::Task_Name[4], 1},           {"Task_Name[5]", L::Task_Name[5], 1},
+      {"MissionFinish", L::MissionFinish, 1},         {"Piggy_Tips_Cn", L::Piggy_Tips_Cn, 2},
+      {"signin_days", L::signin_days, 1},             {"NewShop_times", L::NewShop_times, 1},
+      {"NewShop_goldReward", L::NewShop_goldReward, 2}, {"WeaponShop_GetLevel", L::WeaponShop_GetLevel, 1},
+      {"WeaponShop_GetDay", L::WeaponShop_GetDay, 1},
+  };
+}
+
+// A text filled with values must be a pattern for that many of them; one that is not is shown
+// as it is (TextFormat::Fill gives it back whole), and said so once here.
+void CheckPatterns() {
+  for (const PatternRow& row : PatternRows()) {
+    if (TextFormat::IsPattern(row.text, row.arguments)) continue;
+    engine::Debug::LogError(std::string("LanguageManager: ") + row.name + " \"" + row.text + "\" is not a text with " +
+                            std::to_string(row.arguments) + (row.arguments == 1 ? " value" : " values") +
+                            "; it is shown as it is");
+  }
 }
 
 }  // namespace
@@ -193,6 +228,7 @@ std::unique_ptr<Language> LanguageManager::GetLanguage() {
 void LanguageManager::Init() {
   auto texts = GetLanguage();
   for (const TextRow& text : TextRows()) text.field = texts->GetTxt(text.row);
+  CheckPatterns();
 }
 
 }  // namespace MerrowGames

@@ -22,6 +22,12 @@ const EnemyConfigStruct* TableLookups::EnemyById(int enemyId) {
   return nullptr;
 }
 
+const GunConfigStruct* TableLookups::GunById(int gunId) {
+  for (const auto& row : GameJson::GunConfigJson)
+    if (row.GunID == gunId) return &row;
+  return nullptr;
+}
+
 const EnemyConfigStruct* TableLookups::LastEnemyOfType(int enemyType) {
   const EnemyConfigStruct* last = nullptr;
   for (const auto& row : GameJson::EnemyConfigJson)

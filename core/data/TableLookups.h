@@ -12,12 +12,15 @@
 #include "core/data/records/DiamondShopConfigStruct.h"
 #include "core/data/records/EnemyConfigStruct.h"
 #include "core/data/records/GoldRewardConfigStruct.h"
+#include "core/data/records/GunConfigStruct.h"
 #include "engine/core/Debug.h"
 
 class TableLookups {
  public:
   // The first EnemyConfig row of `enemyId`, or null.
   static const EnemyConfigStruct* EnemyById(int enemyId);
+  // The first GunConfig row of `gunId`, or null.
+  static const GunConfigStruct* GunById(int gunId);
   // The last EnemyConfig row of `enemyType`, or null.
   static const EnemyConfigStruct* LastEnemyOfType(int enemyType);
   // Daily diamond shop entry `index` (the row with DiamondShopID index + 1); a

@@ -10,6 +10,7 @@
 #include "combat/scene/PointManager.h"
 #include "combat/scene/SceneController.h"
 #include "combat_screens/continue/ContinueView.h"
+#include "combat_screens/guidance/GuidanceView.h"
 #include "combat_screens/hud/BattleView.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "combat_screens/pause/PauseView.h"
@@ -61,6 +62,8 @@ bool IsSceneLoaded(const std::string& nameOrPath) {
 
 void GameCommand::Execute(const Mvc::Interfaces::NotificationPtr& notification) {
   const std::string& name = notification->Name();
+  // A late "GAME_FAIL" (the player's death delay outliving its battle) must not pause the menus or kill a new player.
+  if (name == "GAME_FAIL" && !GameGlobalData::IsBattleRunning()) return;
   GameGlobalData::GameState = name;
   if (name == "GAME_SIGNIN") {
     SignIn();
@@ -98,6 +101,9 @@ void GameCommand::SignIn() {
 void GameCommand::Start() {
   CheckBanner();
   GameGlobalData::IsPass = false;
+  // A won battle leaves the player's machines paused and a lost one the enemies': every battle starts with both running.
+  if (GameManager::PlayerFsmMgr()) GameManager::PlayerFsmMgr()->OnResume();
+  if (GameManager::EnemyFsmMgr()) GameManager::EnemyFsmMgr()->OnResume();
   Views().HideView<MainView>();
   Views().ShowView<BattleView>("BATTLE_VIEW_INIT");
   LevelEnemyConfigManager::Instance().Init(LevelConfigManager::Instance().GetLvEnemyConfig());
@@ -159,6 +165,8 @@ void GameCommand::Result(const engine::Value& body) {
 
 void GameCommand::Main() {
   TearDownBattle();
+  // The menu opens the tutorial overlay again for its own step; a shown screen would not hear it.
+  Views().HideView<GuidanceView>();
   AudioManager& audio = AudioManager::Instance();
   audio.StopAllSound();
   PlayerManager::Instance().ResetTryUseWeapon();

@@ -41,5 +41,13 @@ class ScreenView : public UIView {
   }
   void OnRemove() override { ApplicationFacade::Instance().RemoveMediator(Mediator::NAME); }
 
+  // The screen, found through its registered mediator; null before its first set-up.
+  static Self* Registered() {
+    auto mediator = ApplicationFacade::Instance().RetrieveMediator(Mediator::NAME);
+    UIView* const* view = mediator ? mediator->ViewComponent().template TryGet<UIView*>() : nullptr;
+    Self* screen = view ? static_cast<Self*>(*view) : nullptr;
+    return screen && screen->component ? screen : nullptr;
+  }
+
   engine::Ref<Component> component;
 };

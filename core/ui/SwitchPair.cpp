@@ -9,10 +9,12 @@ void ShowSwitch(const engine::Ref<engine::Button>& on, const engine::Ref<engine:
   Show(off, !value);
 }
 
-void BindSwitch(const engine::Ref<engine::Button>& on, const engine::Ref<engine::Button>& off, bool& flag) {
-  auto set = [on, off, &flag](bool value) {
+void BindSwitch(const engine::Ref<engine::Button>& on, const engine::Ref<engine::Button>& off, bool& flag,
+                std::function<void(bool)> onChange) {
+  auto set = [on, off, &flag, onChange = std::move(onChange)](bool value) {
     flag = value;
     ShowSwitch(on, off, value);
+    if (onChange) onChange(value);
   };
   GameExtensions::AddListenerWithSound(
       on.get(), [set] { set(false); }, "ui_button");

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 
 // Shows or hides a widget's object.
@@ -23,6 +24,15 @@ bool IsShown(const engine::Ref<T>& widget) {
   } else {
     return widget->gameObject()->activeSelf();
   }
+}
+
+// A shown copy of a list's template under `parent`, at the parent's origin and scale one.
+inline engine::GameObject* CopyUnder(const engine::GameObject* original, engine::Transform* parent) {
+  engine::GameObject* copy = engine::Object::Instantiate(original, parent);
+  copy->transform()->SetLocalPosition(engine::Vector3::zero);
+  copy->transform()->SetLocalScale(engine::Vector3::one);
+  copy->SetActive(true);
+  return copy;
 }
 
 // The graphic's colour with another alpha.

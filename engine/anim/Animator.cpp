@@ -66,6 +66,12 @@ int Animator::Parameter(std::string_view name, AnimatorControllerParameterType t
                       std::string(name) + "' does not exist");
     return -1;
   }
+  if (static_cast<std::size_t>(index) >= values_.size()) {
+    // Loaded inactive from a template: the animator binds its controller when its object first wakes.
+    Debug::LogWarning(std::string("Animator.") + operation + " on " + this->name() + ": parameter '" +
+                      std::string(name) + "' is not bound yet; the object has never been active");
+    return -1;
+  }
   AnimatorControllerParameterType actual = controller_->parameters()[static_cast<std::size_t>(index)].type;
   if (actual != type) {
     Debug::LogWarning(std::string("Animator.") + operation + " on " + this->name() + ": parameter '" +

@@ -34,6 +34,9 @@ class GameObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Marked as never moving (batched and lit from baked data by a front end); nothing else changes.
+  bool isStatic() const { return isStatic_; }
+  void SetIsStatic(bool isStatic) { isStatic_ = isStatic; }
   // Objects of templates are never in a scene and get no hooks.
   bool IsPrototype() const { return prototype_; }
   SceneData* scene() const { return scene_; }
@@ -82,6 +85,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  bool isStatic_ = false;
   bool prototype_ = false;
   SceneData* scene_ = nullptr;
   int storeSlot_ = -1;  // index in the engine's object store

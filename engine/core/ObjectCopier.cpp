@@ -34,6 +34,7 @@ GameObject* ObjectCopier::CopyNode(const GameObject* original, CopyState& state)
   state.nodes.push_back(std::move(node));
   copy->SetLayer(original->layer());
   copy->SetTag(original->tag());
+  copy->SetIsStatic(original->isStatic());
   if (!original->activeSelf()) copy->SetActive(false);
   state.table.Add(original, copy);
   state.table.Add(original->transform(), copy->transform());

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/io/MediaAssets.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ std::string_view AsText(std::span<const std::uint8_t> payload) {
 std::shared_ptr<Asset> LoadTemplate(std::span<const std::uint8_t> payload, const std::string& name,
                                     const AssetResolver& resolver) {
   return Template::Parse(AsText(payload), name, resolver);
+}
+
+std::shared_ptr<Asset> LoadController(std::span<const std::uint8_t> payload, const std::string& name,
+                                      const AssetResolver&) {
+  return AnimatorController::Parse(AsText(payload), name);
 }
 
 std::shared_ptr<Asset> LoadText(std::span<const std::uint8_t> payload, const std::string& name, const AssetResolver&) {
@@ -30,6 +36,7 @@ std::map<std::string, AssetKindLoader, std::less<>>& Loaders() {
       {"sprite", LoadSpriteAsset},
       {"clip", LoadClipAsset},
       {"material", LoadMaterialAsset},
+      {"controller", LoadController},
   };
   return loaders;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Loaders of asset payloads by kind name, for the bundle container. The kinds
-// "template", "scene", "text", "sprite", "clip" and "material" are built in;
+// "template", "scene", "text", "sprite", "clip", "material" and "controller"
+// (an animator controller) are built in;
 // Register adds or replaces one.
 //
 // A loader gets the payload, the asset's own name (its file name without the

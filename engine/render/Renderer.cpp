@@ -61,6 +61,8 @@ void Renderer::Reflect(Fields& f) {
   f("enabled", enabled_);
   f("materials", materials_);
   f("sortingOrder", sortingOrder);
+  f("lightmapIndex", lightmapIndex);
+  f("lightmapScaleOffset", lightmapScaleOffset);
 }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ class Renderer : public Component {
   const std::vector<std::shared_ptr<Material>>& materials();
 
   int sortingOrder = 0;  // higher draws later, over lower ones
+  // Baked light: the lightmap drawn with (-1 for none) and the part of it, as (scale x, scale y, offset x, offset y).
+  int lightmapIndex = -1;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};
 
   // World-space box around what is drawn: the local bounds carried by the transform.
   virtual Bounds bounds() const;

@@ -98,6 +98,11 @@ bool SequenceCore::Animates(const Object* object) const {
          });
 }
 
+bool SequenceCore::Alive() const {
+  return TweenCore::Alive() &&
+         std::all_of(items_.begin(), items_.end(), [](const Item& item) { return !item.tween || item.tween->Alive(); });
+}
+
 void SequenceCore::Apply(double easedFraction, std::int64_t loop) {
   const double to = easedFraction * duration;
   // Loops skipped by one long frame are passed over two at a time, keeping their direction.

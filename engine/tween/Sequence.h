@@ -59,6 +59,8 @@ class SequenceCore : public TweenCore {
  protected:
   void Apply(double easedFraction, std::int64_t loop) override;
   void Rewind() override;
+  // False once its own target or anything a tween inside writes to is gone.
+  bool Alive() const override;
   void OnKilled(bool quietly) override;
 
  private:

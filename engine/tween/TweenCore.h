@@ -107,6 +107,7 @@ class TweenCore : public TweenSettings {
 
  private:
   friend class TweenManager;
+  friend class SequenceCore;
   void Finish(bool quietly);
 
   struct State {

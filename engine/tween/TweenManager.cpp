@@ -32,6 +32,12 @@ TweenCore* TweenManager::Find(std::uint32_t owner, std::uint32_t slot, std::uint
 void TweenManager::Update() {
   // Tweens made by callbacks during the step wait for the next frame.
   const std::size_t count = active_.size();
+  // A tween whose target is gone ends even while paused or kept after completing,
+  // so nothing it holds outlives the object it served.
+  for (std::size_t i = 0; i < count; ++i) {
+    TweenCore* body = active_[i];
+    if (!body->killed() && !body->nested() && !body->Alive()) body->KillQuietly();
+  }
   for (bool unscaled : {false, true}) {
     const double seconds = unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
     for (std::size_t i = 0; i < count; ++i) {

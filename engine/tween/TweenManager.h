@@ -2,7 +2,9 @@
 // Every tween of one engine: a pool of bodies by kind, the tweens that run at
 // the top level in creation order, and the late system that advances them
 // once a frame (frame step 7): the scaled ones by Time::deltaTime, then the
-// unscaled ones by Time::unscaledDeltaTime. A tween made during that step
+// unscaled ones by Time::unscaledDeltaTime. Before that it ends, without
+// callbacks, every tween whose target is gone, paused or finished ones too
+// (a sequence: once anything inside it is gone). A tween made during that step
 // first moves in the next frame. A steady frame allocates nothing; killed
 // bodies go back to the pool at the end of the step.
 

@@ -1,12 +1,14 @@
 #pragma once
-// The chapter select screen: a list of one chapter's levels. The list, its
-// buttons and the texts come with the level table, the level managers and the
-// language module; no screen sends "SELECT_VIEW_INIT".
+// The chapter select screen: the levels of one chapter as numbered buttons,
+// passed ones pressable, each starting its level like the level map does. It
+// opens on "SELECT_VIEW_INIT" with a chapter id; no screen of the game sends
+// that yet.
 
 #include <string>
 #include <vector>
 
 #include "core/ui/ScreenMediator.h"
+#include "meta/levels/SelectItem.h"
 
 class SelectLevelView;
 
@@ -18,4 +20,10 @@ class SelectLevelViewMediator : public ScreenMediator<SelectLevelView> {
 
   std::vector<std::string> ListNotificationInterests() override;
   void OnRegister() override;
+
+  std::vector<engine::Ref<SelectItem>> itemList;  // made so far, reused between openings
+
+ private:
+  // Lists chapter `chapterId`; a chapter without a map name is refused (logged) and the screen closes.
+  void Init(int chapterId);
 };

@@ -1,6 +1,10 @@
 #pragma once
-// The main menu's widgets: counters with their plus buttons, the gold pool, the
-// feature buttons and their red dots, the supply box, the air drop and the debug button.
+// The main menu's widgets: counters with their plus buttons, the upgrade
+// items, the gold pool, the feature buttons and their red dots, the supply box,
+// the air drop and the debug button. The currency flights, the tutorial and
+// the supply boxes find their targets here too.
+
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -9,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/levels/MainLvNode.h"
+#include "meta/upgrades/AttributeItem.h"
 
 class MainViewComponent : public engine::Behaviour {
  public:
@@ -22,7 +28,9 @@ class MainViewComponent : public engine::Behaviour {
   engine::Ref<engine::Text> txt_diamond;
   engine::Ref<engine::Animator> anim_diamond;
   engine::Ref<engine::Button> btn_DiamondAdd;
-  engine::Ref<engine::Image> img_fullImg;  // gold pool
+  std::vector<engine::Ref<AttributeItem>> attributeItems;  // fire power, then hit points
+  engine::Ref<MainLvNode> mainNode;                        // the level map
+  engine::Ref<engine::Image> img_fullImg;                  // gold pool
   engine::Ref<engine::Image> img_moveImg;
   engine::Ref<engine::Text> txt_onlineCoinCount;
   engine::Ref<engine::Button> btn_collectCoin;
@@ -41,8 +49,9 @@ class MainViewComponent : public engine::Behaviour {
   engine::Ref<engine::Button> btn_Shop;
   engine::Ref<engine::Text> txt_Shop;
   engine::Ref<engine::Button> btn_setting;
-  engine::Ref<engine::Button> btn_Supply;  // supply box
+  engine::Ref<engine::Button> btn_Supply;  // supply box, inside its group
   engine::Ref<engine::RectTransform> tran_Supply;
+  engine::Ref<engine::Text> txt_Supply;
   engine::Ref<engine::Text> txt_time;
   engine::Ref<engine::Animator> anim_supplise;  // int "state"
   engine::Ref<engine::GameObject> obj_adsSay;
@@ -63,6 +72,8 @@ class MainViewComponent : public engine::Behaviour {
     f("txt_diamond", txt_diamond);
     f("anim_diamond", anim_diamond);
     f("btn_DiamondAdd", btn_DiamondAdd);
+    f("attributeItems", attributeItems);
+    f("mainNode", mainNode);
     f("img_fullImg", img_fullImg);
     f("img_moveImg", img_moveImg);
     f("txt_onlineCoinCount", txt_onlineCoinCount);
@@ -84,6 +95,7 @@ class MainViewComponent : public engine::Behaviour {
     f("btn_setting", btn_setting);
     f("btn_Supply", btn_Supply);
     f("tran_Supply", tran_Supply);
+    f("txt_Supply", txt_Supply);
     f("txt_time", txt_time);
     f("anim_supplise", anim_supplise);
     f("obj_adsSay", obj_adsSay);

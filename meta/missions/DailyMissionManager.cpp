@@ -8,6 +8,7 @@
 #include "core/data/PrefsText.h"
 #include "core/data/StoredState.h"
 #include "core/framework/DateTime.h"
+#include "core/framework/TextFormat.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/io/KeyValueStore.h"
@@ -16,13 +17,6 @@
 #include "services/AnalyzeManager.h"
 
 namespace {
-
-// The format with its "{0}" replaced by `value`.
-std::string FillFirst(std::string format, const std::string& value) {
-  std::size_t at = format.find("{0}");
-  if (at != std::string::npos) format.replace(at, 3, value);
-  return format;
-}
 
 bool InTheMenus() { return GameGlobalData::GameState == "GAME_MAIN" || GameGlobalData::GameState == "GAME_SIGNIN"; }
 

@@ -44,7 +44,9 @@ void PopManager::CheckAndDoPopView() {
 
 void PopManager::DoPopView() {
   UIViewManager& views = UIViewManager::Instance();
-  switch (PopFirstObj()) {
+  PopType first = PopFirstObj();
+  popList.clear();
+  switch (first) {
     case PopType::Login_CheckIn:
       views.ShowView<SignInView>("SIGN_IN_VIEW_INIT");
       break;

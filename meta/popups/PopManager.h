@@ -1,7 +1,11 @@
 #pragma once
 // The pop-ups the main menu opens on its own: at most one chosen at the end of
-// each battle, by priority, and the first queued one opened 0.4 s after each
-// main-menu initialisation. Not stored.
+// each battle, by priority, and opened 0.4 s after the main menu's next
+// initialisation. Battles restarted from the result screen never pass the
+// menu, so several entries can wait; the menu shows the first and drops the
+// others, whose offers are stale by then. Not stored.
+//
+// The no-ads and weapon offers (204, 205) wait on ShopManager of the push offers.
 
 #include <deque>
 
@@ -18,8 +22,9 @@ class PopManager : public Singleton<PopManager> {
   void CheckAndAddPopObjBattle();
   // Removes and answers the first entry; Null when there is none.
   PopType PopFirstObj();
-  // Opens the first entry after the delay.
+  // Opens the first entry after the delay; the main menu calls it on every initialisation.
   void CheckAndDoPopView();
+  // Opens the first entry's screen and empties the queue.
   void DoPopView();
 
   std::deque<PopType> popList;

@@ -1,6 +1,8 @@
 #include "meta/rating/GradeViewMediator.h"
 
 #include "core/ui/Widgets.h"
+#include "engine/platform/Application.h"
+#include "meta/rating/GradeManager.h"
 #include "meta/rating/GradeView.h"
 
 std::vector<std::string> GradeViewMediator::ListNotificationInterests() {
@@ -14,7 +16,7 @@ void GradeViewMediator::OnRegister() {
   for (int i = 0; i < static_cast<int>(c.btnStars.size()); ++i) {
     c.btnStars[i]->onClick.AddListener([this, i] { OnClickStar(i); });
   }
-  HideOnClick(c.submit.get());
+  c.submit->onClick.AddListener([this] { Submit(); });
   HideOnClick(c.notnow.get());
 }
 
@@ -22,4 +24,10 @@ void GradeViewMediator::OnClickStar(int index) {
   _tempIndex = index;
   const auto& stars = component().imgStars;
   for (int i = 0; i < static_cast<int>(stars.size()); ++i) Show(stars[i], i <= _tempIndex);
+}
+
+void GradeViewMediator::Submit() {
+  view().OnHide(nullptr);
+  GradeManager::Instance().SetHasGrade();
+  if (_tempIndex >= kStoreFromStar && !storeUrl.empty()) engine::Application::OpenURL(storeUrl);
 }

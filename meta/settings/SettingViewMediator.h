@@ -1,7 +1,8 @@
 #pragma once
-// The settings screen: the sound, vibration and music switches. The audio
-// calls, the sensitivity sliders, the privacy and terms pages, the native ad
-// and the texts come with the audio, camera, loading, ad and language modules.
+// The settings screen: the sound, vibration and music switches, which change
+// what is heard and felt at once (the pause screen's path).
+// Waits on the settings work: the sensitivity sliders, the privacy and terms
+// pages, the native ad and the texts.
 
 #include <string>
 #include <vector>

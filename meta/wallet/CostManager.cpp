@@ -19,8 +19,8 @@ void Refresh() { ApplicationFacade::Instance().SendNotification(kRefresh); }
 
 void CostManager::Init() { tempDiamond = GameGlobalData::diamond; }
 
-void CostManager::AddCoin(float count) {
-  GameGlobalData::gold += static_cast<double>(count);
+void CostManager::AddCoin(double count) {
+  GameGlobalData::gold += count;
   Refresh();
 }
 

@@ -18,7 +18,7 @@ class CostManager : public Singleton<CostManager> {
   // Copies the diamond balance; call once the wallet is loaded.
   void Init();
 
-  void AddCoin(float count);
+  void AddCoin(double count);
   // Takes floor(count); callers check the balance first (nothing is clamped).
   void CostCoin(float count, const std::string& path);
   // The balance becomes the running total in single precision, rounded half to even.

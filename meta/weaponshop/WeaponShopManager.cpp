@@ -1,5 +1,7 @@
 #include "meta/weaponshop/WeaponShopManager.h"
 
+#include <utility>
+
 #include "combat/player/PlayerManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
@@ -8,12 +10,14 @@
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/StoredState.h"
 #include "core/data/TableLookups.h"
+#include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
 #include "meta/freediamonds/GetDiamondsView.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
 #include "meta/wallet/CostManager.h"
+#include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
 #include "services/AnalyzeManager.h"
 
@@ -74,6 +78,8 @@ void WeaponShopManager::LoadParentFinish(engine::GameObject* stage) {
     engine::Debug::LogError("Weapon preview stage lacks gun/parent or gun/sniperParent: " + path);
     return;
   }
+  meshRotate = obsParent->GetComponent<MeshRotate>();
+  sniperMeshRotate = sniperParent->GetComponent<MeshRotate>();
   gunDic.clear();
   for (const GunConfigStruct& row : GameJson::GunConfigJson) {
     std::string modelPath = "Assets.Project.Prefabs.ShowGun." + row.GunPrefabName + ".prefab";
@@ -92,9 +98,8 @@ void WeaponShopManager::LoadParentFinish(engine::GameObject* stage) {
 }
 
 bool WeaponShopManager::IsUnlock(int id) const {
-  for (const auto& [gunId, lock] : gunIsUnlockDic)
-    if (gunId == id) return lock == 0;
-  return false;
+  const int* lock = LockOf(id);
+  return lock && *lock == 0;
 }
 
 void WeaponShopManager::SetWeaponUnlock(int id) {
@@ -141,7 +146,11 @@ void WeaponShopManager::PassLevelUnlockWeapon() {
 }
 
 bool WeaponShopManager::BuyWeapon(int id, int shootType) {
-  const GunShopConfigStruct& row = GetGunShopConfig(id);
+  if (!gunShopConfigDic.contains(id)) {
+    engine::Debug::LogError("商店配置表没有ID ：" + std::to_string(id) + "; the purchase is refused");
+    return false;
+  }
+  const GunShopConfigStruct& row = gunShopConfigDic.at(id);
   if (row.CostType == 1 && GameGlobalData::gold >= row.CostNum) {
     CostManager::Instance().CostCoin(static_cast<float>(row.CostNum), "buyWeapon");
   } else if (row.CostType != 1 && GameGlobalData::diamond >= row.CostNum) {
@@ -160,6 +169,8 @@ bool WeaponShopManager::BuyWeapon(int id, int shootType) {
 void WeaponShopManager::GiveWeapon(int id, int shootType) {
   SetWeaponUnlock(id);
   PlayerManager::Instance().playerData.SetSelectWeapon(id, shootType);
+  auto shop = ApplicationFacade::Instance().RetrieveMediator(WeaponShopViewMediator::NAME);
+  if (auto* screen = dynamic_cast<WeaponShopViewMediator*>(shop.get())) screen->RefreshTab();
   UIViewManager::Instance().ShowView<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", id);
 }
 
@@ -197,8 +208,32 @@ std::shared_ptr<engine::Texture> WeaponShopManager::GetTexture(const std::string
   return spriteResComponent->GetTexture(gunName);
 }
 
-int* WeaponShopManager::LockOf(int id) {
-  for (auto& [gunId, lock] : gunIsUnlockDic)
+int* WeaponShopManager::LockOf(int id) { return const_cast<int*>(std::as_const(*this).LockOf(id)); }
+
+const int* WeaponShopManager::LockOf(int id) const {
+  for (const auto& [gunId, lock] : gunIsUnlockDic)
     if (gunId == id) return &lock;
   return nullptr;
+}
+
+template <class Action>
+void WeaponShopManager::EachTurntable(Action action) {
+  for (const engine::Ref<MeshRotate>& turntable : {meshRotate, sniperMeshRotate})
+    if (turntable) action(*turntable);
+}
+
+void WeaponShopManager::PauseRotate() {
+  EachTurntable([](MeshRotate& t) { t.PauseRotate(); });
+}
+
+void WeaponShopManager::ResumeRotate() {
+  EachTurntable([](MeshRotate& t) { t.ResumeRotate(); });
+}
+
+void WeaponShopManager::OnDrage() {
+  EachTurntable([](MeshRotate& t) { t.OnDrage(); });
+}
+
+void WeaponShopManager::ExitDrage() {
+  EachTurntable([](MeshRotate& t) { t.ExitDrage(); });
 }

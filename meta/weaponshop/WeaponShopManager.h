@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
+#include "meta/weaponshop/MeshRotate.h"
 
 class WeaponShopManager : public Singleton<WeaponShopManager> {
  public:
@@ -34,10 +35,13 @@ class WeaponShopManager : public Singleton<WeaponShopManager> {
   // Gives every level-reward gun whose level is below the unlocked level and that is still locked.
   void PassLevelUnlockWeapon();
   // The weapon shop's Buy button for a gun on show: pays its price in gold or
-  // diamonds, unlocks and equips it and opens the weapon-unlocked screen; when
-  // short, opens the free-diamonds screen and changes nothing. True when bought.
+  // diamonds, unlocks and equips it, redraws the shop's tab and opens the
+  // weapon-unlocked screen; when short, opens the free-diamonds screen and
+  // changes nothing. A gun the shop table lacks is refused (logged) rather than
+  // sold at another gun's price. True when bought.
   bool BuyWeapon(int id, int shootType);
-  // Unlocks and equips a gun (slot 1 main, any other second) and opens the weapon-unlocked screen.
+  // Unlocks and equips a gun (slot 1 main, any other second), redraws the weapon shop's tab when it
+  // shows and opens the weapon-unlocked screen.
   void GiveWeapon(int id, int shootType);
   // The owned gun ids in table order, each followed by a comma.
   std::string PrintUnlockWeaponList() const;
@@ -48,6 +52,11 @@ class WeaponShopManager : public Singleton<WeaponShopManager> {
   void ShowObj(int id);
   // The icon of that gun name; empty before the icon set has arrived.
   std::shared_ptr<engine::Texture> GetTexture(const std::string& gunName) const;
+  // Both turntables, where they exist: pause (facing forward again), resume, and a drag and its end.
+  void PauseRotate();
+  void ResumeRotate();
+  void OnDrage();
+  void ExitDrage();
 
   const std::string path = "Assets.Project.Prefabs.ShowMeshCamera.ShowMeshCamera.prefab";
   const std::string spritePath = "Assets.Project.Prefabs.Sprites.WeaponSpritesComponent.prefab";
@@ -55,6 +64,8 @@ class WeaponShopManager : public Singleton<WeaponShopManager> {
   engine::Ref<engine::Transform> sniperParent;  // sniper models
   std::map<int, engine::Ref<engine::GameObject>> gunDic;
   int curId = 0;
+  engine::Ref<MeshRotate> meshRotate;  // turntable of the rifle models
+  engine::Ref<MeshRotate> sniperMeshRotate;
   std::vector<std::pair<int, int>> gunIsUnlockDic;  // gun id, lock value, in table order
   engine::Ref<SpriteResComponent> spriteResComponent;
   std::map<int, GunShopConfigStruct> gunShopConfigDic;
@@ -66,6 +77,9 @@ class WeaponShopManager : public Singleton<WeaponShopManager> {
   void LoadLocks();
   void LoadParentFinish(engine::GameObject* stage);
   int* LockOf(int id);
+  const int* LockOf(int id) const;
+  template <class Action>
+  void EachTurntable(Action action);
 
   bool _loaded = false;
 };

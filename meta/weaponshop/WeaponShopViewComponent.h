@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "meta/weaponshop/ShopNode.h"
 
 class WeaponShopViewComponent : public engine::Behaviour {
  public:
@@ -18,6 +19,7 @@ class WeaponShopViewComponent : public engine::Behaviour {
   engine::Ref<engine::RawImage> rawImg_gun;
   engine::Ref<engine::Button> btn_close;
   engine::Ref<CustomEventHandler> eventHandler;  // over the preview
+  engine::Ref<ShopNode> shopNode;                // the gun grid
   engine::Ref<engine::Toggle> tog_tommy;         // tab toggles
   engine::Ref<engine::Toggle> tog_sniper;
   engine::Ref<engine::GameObject> obj_tommy;
@@ -56,6 +58,7 @@ class WeaponShopViewComponent : public engine::Behaviour {
     f("rawImg_gun", rawImg_gun);
     f("btn_close", btn_close);
     f("eventHandler", eventHandler);
+    f("ShopNode", shopNode);
     f("tog_tommy", tog_tommy);
     f("tog_sniper", tog_sniper);
     f("obj_tommy", obj_tommy);

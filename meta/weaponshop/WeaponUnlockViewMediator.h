@@ -1,7 +1,6 @@
 #pragma once
-// The weapon-unlocked screen: announces a gun the player has just obtained.
-// The gun's name, its preview model and the texts come with the player's guns
-// and the weapon shop manager.
+// The weapon-unlocked screen: announces a gun the player has just obtained
+// with its name, the power figure and its model turning on the preview stage.
 
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@ class WeaponUnlockView;
 class WeaponUnlockViewMediator : public ScreenMediator<WeaponUnlockView> {
  public:
   static constexpr const char* NAME = "WeaponUnlockViewMediator";
+  static constexpr const char* kPowerValue = "30000";  // the same figure for every gun
 
   explicit WeaponUnlockViewMediator(WeaponUnlockView& view) : ScreenMediator(NAME, view) {}
 
@@ -20,4 +20,7 @@ class WeaponUnlockViewMediator : public ScreenMediator<WeaponUnlockView> {
   void OnRegister() override;
 
   int curWeaponId = 0;  // the gun on show
+
+ private:
+  void Init(int id);
 };

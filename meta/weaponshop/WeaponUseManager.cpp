@@ -6,6 +6,8 @@
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/LevelConfigManager.h"
 #include "core/data/StoredState.h"
+#include "core/data/TableLookups.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelOpenFuncManager.h"
@@ -26,9 +28,18 @@ void WeaponUseManager::Init() {
   Sniper.clear();
   SniperId.clear();
   for (const GunUseConfigStruct& row : GameJson::GunUseConfigJson) {
+    if (!TableLookups::GunById(row.GunID)) {
+      engine::Debug::LogError("GameJson: GunUseConfig offers gun " + std::to_string(row.GunID) +
+                              ", which GunConfig lacks; it is never offered");
+      continue;
+    }
     bool rifle = row.ShootType == 1;
     (rifle ? Submachine : Sniper).push_back(row.UseRate);
     (rifle ? SubmachineGunId : SniperId).push_back(row.GunID);
+  }
+  for (int id : favoriteWeaponList) {
+    if (!TableLookups::GunById(id))
+      engine::Debug::LogError("Trial favourite gun " + std::to_string(id) + " is not in GunConfig; it is skipped");
   }
   _loaded = true;
 }
@@ -57,10 +68,15 @@ int WeaponUseManager::GetWeaponUseId() {
   if (IsFreeUse()) {
     int id = useWeaponIndex < favourites ? favoriteWeaponList[useWeaponIndex] : favoriteWeaponList[0];
     ++useWeaponIndex;
-    return id;
+    return TableLookups::GunById(id) ? id : 0;
   }
-  if (useWeaponIndex < favourites && !WeaponShopManager::Instance().IsUnlock(favoriteWeaponList[useWeaponIndex]))
-    return favoriteWeaponList[useWeaponIndex++];
+  if (useWeaponIndex < favourites) {
+    int id = favoriteWeaponList[useWeaponIndex];
+    if (TableLookups::GunById(id) && !WeaponShopManager::Instance().IsUnlock(id)) {
+      ++useWeaponIndex;
+      return id;
+    }
+  }
   bool rifle = engine::Random::Range(1, 101) <= weaponTypeRate[0];
   const std::vector<int>& ids = rifle ? SubmachineGunId : SniperId;
   int index = GetGunIndex(rifle ? Submachine : Sniper, ids);
@@ -89,14 +105,18 @@ bool WeaponUseManager::CheckAndShowUseWeaponUI() {
 
 void WeaponUseManager::AddShowTimes(int path) { ++ShowTimesOf(path); }
 
+void WeaponUseManager::AddUseTimes(int path) {
+  ++TotalTimesOf(path);
+  times = 0;
+}
+
 int WeaponUseManager::GetShowWeaponUseTimes(int path) const {
   return path == kBeforeLevel ? showMainWeaponUseTimes : showBattleWeaponUseTimes;
 }
 
 void WeaponUseManager::SetUseWeaponId(int id, int path) {
   curUseWeaponId = id;
-  ++TotalTimesOf(path);
-  times = 0;
+  AddUseTimes(path);
 }
 
 int WeaponUseManager::GetTotalWeaponUseTimes(int path) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Which gun is offered for a one-battle trial, before a level (path 1) or on
 // the result screen after a lost battle (path 2), and how often offers come
-// before levels; counts the offers shown and the trials taken.
+// before levels; counts the offers shown and the trials taken. A gun the gun
+// table lacks is never offered: trial rows of such guns are dropped and such
+// favourites skipped, both logged when the tables are read.
 
 #include <array>
 #include <vector>
@@ -14,7 +16,7 @@ class WeaponUseManager : public Singleton<WeaponUseManager> {
   static constexpr int kOnResult = 2;
   static constexpr int kLastIndex = 20;  // the favourite position wraps past this
 
-  // Reads the six stored values and splits the trial table into rifles and snipers.
+  // Reads the six stored values and splits the trial table into rifles and snipers; checks the favourites.
   void Init();
   // Writes the six values; nothing before Init has run.
   void SaveDB();
@@ -25,11 +27,15 @@ class WeaponUseManager : public Singleton<WeaponUseManager> {
   bool CheckAndShowUseWeaponUI();
   void AddRoundShowTimes() { ++roundShowTimes; }
   bool IsFreeUse() const { return totalMainWeaponUseTimes + totalBattleWeaponUseTimes == 0; }
+  bool IsFirstTry() const { return IsFreeUse(); }
   void AddShowTimes(int path);
   int GetShowWeaponUseTimes(int path) const;
   void SetUseWeaponId(int id, int path);
+  // A trial taken without naming its gun.
+  void AddUseTimes(int path);
   int GetTotalWeaponUseTimes(int path) const;
   void AddTimes(bool won);
+  void ResetTimes() { times = 0; }
   // Weighted draw over guns neither owned nor of the last trial; -1 when none is left.
   int GetGunIndex(const std::vector<int>& weights, const std::vector<int>& ids) const;
 
@@ -37,6 +43,7 @@ class WeaponUseManager : public Singleton<WeaponUseManager> {
   int showBattleWeaponUseTimes = 0;
   int totalMainWeaponUseTimes = 0;
   int totalBattleWeaponUseTimes = 0;
+  int rate = 20;  // kept with the wins since the last trial; no rule reads either
   int times = 0;  // won battles since the last trial
   std::array<int, 2> weaponTypeRate{60, 40};
   std::array<int, 10> favoriteWeaponList{14, 14, 9, 9, 6, 6, 13, 13, 8, 8};

@@ -139,9 +139,10 @@ TEST_F(InAppPayManagerTest, EachRowGrantsItsAmountWithItsTag) {
                            "DIAMOND_UPDATE_ANIM 700 BuyAddDiamond3", "DIAMOND_UPDATE_ANIM 1500 BuyAddDiamond5",
                            "DIAMOND_UPDATE_ANIM 3200 BuyAddDiamond6"}));
   EXPECT_EQ(rewards->received.back()->Bodys()[1].AsVec3(), glm::vec3(4, 5, 6));
-  // Only the diamond video row reports its finish.
-  ASSERT_EQ(sink.ListNames(), (std::vector<std::string>{"ShopDiamondFinish"}));
-  EXPECT_EQ(sink.tables.back().table.back(), (std::pair<std::string, std::string>{"numberId", "4"}));
+  // Only the diamond video row reports its finish; each diamond reward's income is reported as it is credited.
+  ASSERT_EQ(sink.ListNames(), (std::vector<std::string>{"ShopDiamondFinish", "AddDiamond", "AddDiamond", "AddDiamond",
+                                                        "AddDiamond", "AddDiamond", "AddDiamond"}));
+  EXPECT_EQ(sink.tables.front().table.back(), (std::pair<std::string, std::string>{"numberId", "4"}));
 }
 
 TEST_F(InAppPayManagerTest, AMissingRowGrantsNothingAndSaysWhich) {

@@ -17,9 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/player/PlayerManager.h"
 #include "core/app/GameSetup.h"
 #include "core/app/MainScene.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/data/GameJson.h"
+#include "core/data/LanguageManager.h"
+#include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/mvc/Mediator.h"
 #include "core/ui/UIViewManager.h"
@@ -28,6 +32,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/weaponshop/WeaponShopManager.h"
+#include "services/AdManager.h"
 #include "support/EngineFixture.h"
 
 namespace screens::testing {
@@ -80,6 +86,37 @@ class ScreenFixture : public engine::testing::EngineFixture {
   template <class T>
   static T* ViewOf() {
     return static_cast<T*>(ViewOf(T::MediatorType::NAME));
+  }
+  // The screen's mediator; null before the screen is set up.
+  template <class T>
+  static typename T::MediatorType* MediatorOf() {
+    return dynamic_cast<typename T::MediatorType*>(
+        ApplicationFacade::Instance().RetrieveMediator(T::MediatorType::NAME).get());
+  }
+  // Opens the screen with its notification and waits until it is up; its widgets.
+  template <class T>
+  typename T::ComponentType& Open(const std::string& notification, engine::Value body = {}) {
+    UIViewManager::Instance().ShowView<T>(notification, std::move(body));
+    EXPECT_TRUE(RunUntil([] { return ViewOf<T>() != nullptr; })) << T::NAME << " never came up";
+    Frames(2);
+    return *ViewOf<T>()->component;
+  }
+
+  // What the screens read, as start-up makes it: the shipped configuration tables and texts, the level rules,
+  // the player's guns and the weapon shop (locks, icons and preview stage); ads answer in test mode.
+  // Keep a StoreFixture alive: the guns and locks are read from the store.
+  void LoadShippedData() {
+    bool loaded = false;
+    GameJson::Instance().Init([&] { loaded = true; }, gameManager);
+    EXPECT_TRUE(RunUntil([&] { return loaded; })) << "the tables never arrived";
+    MerrowGames::LanguageManager::Instance().Init();
+    LevelConfigManager::Instance().Init();
+    PlayerManager::Instance().playerData.InitData();
+    WeaponShopManager& weapons = WeaponShopManager::Instance();
+    weapons.Init();
+    EXPECT_TRUE(RunUntil([&] { return weapons.spriteResComponent && weapons.obsParent; }))
+        << "the weapon icons or the preview stage never arrived";
+    MerrowGames::AdManager::Instance().isTest = true;
   }
 
   std::shared_ptr<ProbeMediator> Probe(std::vector<std::string> names) {

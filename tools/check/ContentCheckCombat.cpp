@@ -44,6 +44,8 @@ void ContentCheck::CheckGuns() {
     if (gun.ShootType != 1 && gun.ShootType != 2) Report("GunConfig", row, "ShootType", "must be 1 rifle or 2 sniper");
     if (gun.Magazine < 1) Report("GunConfig", row, "Magazine", "must be 1 or more");
     if (gun.ShootTime <= 0) Report("GunConfig", row, "ShootTime", "must be above 0");
+    if (gun.StandUpTimeMutil <= 0)
+      Report("GunConfig", row, "StandUpTimeMutil", "must be above 0: the pop-out's speed and the scope's zoom divide by it");
     if (!Contains(kShotClips, std::string_view(gun.GunAudio)))
       Report("GunConfig", row, "GunAudio", "\"" + gun.GunAudio + "\" is not a shot clip");
     for (const auto& [field, values] :

@@ -15,6 +15,12 @@ void ContentCheck::CheckPlayer() {
   }
   if (!first) Report("PlayerLevelConfig", 0, "Level", "no level 1, the upgrade level of a new player");
   if (GameJson::PlayerConfigJson.empty()) Report("PlayerConfig", 0, "", "no row for skin 0");
+  // The hit points' shares (the warnings, the counters) divide by the full hit points.
+  for (std::size_t s = 0; s < GameJson::PlayerConfigJson.size(); ++s)
+    for (std::size_t i = 0; i < levels.size(); ++i)
+      if (static_cast<int>(levels[i].HealthValue + GameJson::PlayerConfigJson[s].HealthValue) <= 0)
+        Report("PlayerLevelConfig", static_cast<int>(i) + 1, "HealthValue",
+               "with skin " + std::to_string(s) + " gives no hit points: every share of them divides by the full value");
 }
 
 void ContentCheck::CheckTexts() {

@@ -1,5 +1,6 @@
 #include "tools/check/ContentRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -14,6 +15,13 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 }  // namespace
+
+std::filesystem::path FileOfAsset(const std::filesystem::path& content, std::string name) {
+  std::size_t extension = name.rfind('.');
+  if (extension == std::string::npos) extension = name.size();
+  std::replace(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(extension), '.', '/');
+  return content / name;
+}
 
 bool IsPlannedEnemyType(int type) {
   if (type < 1) return false;

@@ -3,6 +3,7 @@
 // and numbers the game's readers expect, and the text forms they split.
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,10 @@ inline constexpr int kChapterCount = 6;       // the map names of the interface 
 inline constexpr int kBossFlyPosition = 3;    // position type of the boss's flight points
 inline constexpr int kFallbackEnemyType = 1;  // the rifleman, used when a draw or a sniper is capped
 inline constexpr int kTutorialEnemyId = 28;   // every tutorial enemy
-inline constexpr std::size_t kLanguageRows = 142;
+inline constexpr std::size_t kLanguageRows = 143;
+
+// "Assets.Project.Materials.Concrete.mat" -> <content>/Assets/Project/Materials/Concrete.mat
+std::filesystem::path FileOfAsset(const std::filesystem::path& content, std::string name);
 
 // The templates the enemy manager loads before a battle.
 inline constexpr std::array<std::string_view, 8> kEnemyTemplates{"Enemy1", "Enemy2", "Enemy3",  "Enemy5",

@@ -9,10 +9,15 @@ namespace {
 
 // Payloads are the files' bytes as they are; the kind's loader reads them.
 constexpr std::array kKinds = {
-    ContentKind{".prefab", "template", true}, ContentKind{".kestle", "scene", true},
-    ContentKind{".mat", "material", true},    ContentKind{".json", "text", false},
-    ContentKind{".txt", "text", false},       ContentKind{".png", "sprite", false},
-    ContentKind{".mp3", "clip", false},       ContentKind{".wav", "clip", false},
+    ContentKind{".prefab", "template", true},
+    ContentKind{".kestle", "scene", true},
+    ContentKind{".mat", "material", true},
+    ContentKind{".json", "text", false},
+    ContentKind{".txt", "text", false},
+    ContentKind{".png", "sprite", false},
+    ContentKind{".mp3", "clip", false},
+    ContentKind{".wav", "clip", false},
+    ContentKind{".controller", "controller", false},
 };
 
 }  // namespace

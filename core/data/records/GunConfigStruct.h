@@ -41,6 +41,12 @@ struct GunConfigStruct {
   std::vector<double> gunShootRot2;
   double gunShootScale2 = 0;
 
+  // The one rule for a gun's kind: the automatic rifle of the main slot or the sniper rifle of the second.
+  static constexpr int kAutomaticShootType = 1;
+  static constexpr int kSniperShootType = 2;
+  bool IsAutomatic() const { return ShootType == kAutomaticShootType; }
+  bool IsSniper() const { return ShootType == kSniperShootType; }
+
   void Reflect(engine::Fields& f) {
     f("GunID", GunID);
     f("Attack", Attack);

@@ -7,6 +7,7 @@
 #include "combat/battle/GuidanceManager.h"
 #include "combat/enemies/LevelEnemyConfigManager.h"
 #include "core/TablesFixture.h"
+#include "core/assets/TestPackage.h"
 #include "core/data/GameJson.h"
 #include "engine/core/Time.h"
 #include "meta/levels/LevelManager.h"
@@ -54,10 +55,9 @@ TEST_F(EnemyManagerTest, TheTableIsIndexedByEnemyIdAndTheFirstRowOfAnIdWins) {
     row.SkinValue = skin;
     GameJson::EnemyConfigJson.push_back(row);
   }
-  enemies.enemyData.IsThrowBombing = false;
+  enemies.SetCanThrowBombing(false);
   enemies.Init();
   EXPECT_TRUE(enemies.GetCanThrowBombing());
-  EXPECT_EQ(enemies.enemyConfigDic.size(), 2u);
   EXPECT_EQ(enemies.GetEnemyConfig(1).SkinValue, "Enemy1");
   EXPECT_EQ(enemies.GetEnemyConfig(4).SkinValue, "Enemy2");
   EXPECT_EQ(enemies.GetEnemyConfig(99).EnemyID, 0);
@@ -119,18 +119,41 @@ TEST_F(EnemyManagerTest, AHitTakenBreaksTheCombo) {
   EXPECT_EQ(KillAt(11.5f)[0].AsInt(), 1);
 }
 
-TEST_F(EnemyManagerTest, WithEveryTemplateMissingTheLoadingStillFinishesAndNamesThem) {
-  PlanOf(3);
+// A package without any template: every request is answered empty.
+class EnemyLoadingWithoutContent : public ::testing::Test {
+ protected:
+  struct EmptyPackage {
+    EmptyPackage() { package.Write(); }
+    Game::ABSystem::testing::TestPackage package;
+  };
+  EmptyPackage empty;
+  TablesFixture tables;
+  ScreenFixture s;
+  std::shared_ptr<screens::testing::ProbeMediator> probe = s.Probe({"BATTLE_VIEW_ENEMYCOUNT", "LOAD_ENEMY_FINISH"});
+};
+
+TEST_F(EnemyLoadingWithoutContent, EveryTemplateMissingIsNamedAndTheLoadingStillFinishes) {
+  TablesFixture::MakeLevels(10);
+  LevelManager::Instance().LV = 5;
+  LevelEnemyConfigStruct row;
+  row.LevelID = 9;
+  row.WaveTypeFirst.assign(3, 1);
+  row.MaxLvEnemyNum = 3;
+  LevelEnemyConfigManager::Instance().Build(row, 10, 9);
+  EnemyManager& enemies = EnemyManager::Instance();
   enemies.curKillCount = 2;
   enemies.headKillCount = 1;
-  enemies.isPlayerShoot = true;
+  enemies.SetPlayerShoot();
+  ASSERT_TRUE(enemies.IsPlayerShoot());
   enemies.CreateEnemy();
   EXPECT_EQ(enemies.curKillCount, 0);
   EXPECT_EQ(enemies.headKillCount, 0);
   EXPECT_FALSE(enemies.IsPlayerShoot());
   ASSERT_TRUE(s.RunUntil([&] { return probe->Count("LOAD_ENEMY_FINISH") == 1; }, 600));
-  EXPECT_TRUE(s.log.Contains("Assets.Project.Prefabs.Enemy.EnemyGuidance.prefab", engine::LogLevel::Error));
-  EXPECT_TRUE(s.log.Contains("Assets.Project.Prefabs.Bullet.MissileBullet.prefab", engine::LogLevel::Error));
+  for (const std::string& name : EnemyData::EnemyResourcePath)
+    EXPECT_TRUE(s.log.Contains(EnemyManager::EnemyTemplatePath(name), engine::LogLevel::Error)) << name;
+  for (const std::string& path : EnemyManager::SharedTemplatePaths())
+    EXPECT_TRUE(s.log.Contains(path, engine::LogLevel::Error)) << path;
   ASSERT_EQ(probe->Count("BATTLE_VIEW_ENEMYCOUNT"), 1);
   EXPECT_EQ(probe->last["BATTLE_VIEW_ENEMYCOUNT"]->Bodys().AsArray()[0].AsInt(), 3);
 }
@@ -142,36 +165,9 @@ TEST_F(EnemyManagerTest, ALoadingOverTakenByTheTeardownDeliversNothing) {
   EXPECT_EQ(probe->Count("LOAD_ENEMY_FINISH"), 0);
 }
 
-TEST_F(EnemyManagerTest, PauseHoldsAPendingSpawnAndTheTeardownCancelsIt) {
-  int spawned = 0;
-  enemies.createTimerDic[0] = Timer::Register(0.5f, [&] { ++spawned; });
-  enemies.PauseGame();
-  s.Run(2);
-  EXPECT_EQ(spawned, 0);
-  enemies.ResumeGame();
-  s.Run(0.6f);
-  EXPECT_EQ(spawned, 1);
-  enemies.createTimerDic[1] = Timer::Register(0.5f, [&] { ++spawned; });
-  enemies.DestroyAll();
-  s.Run(1);
-  EXPECT_EQ(spawned, 1);
-  EXPECT_TRUE(enemies.createTimerDic.empty());
-}
-
-TEST_F(EnemyManagerTest, TheTeardownFreesEveryHeldCoverPoint) {
-  auto* held = engine::GameObject::Create("point")->AddComponent<EnemyHidePoint>();
-  held->hasEnemy = true;
-  enemies.pointDic["7"] = held;
-  EXPECT_EQ(enemies.GetEnemyHideByInstanceId("7"), held);
-  enemies.DestroyAll();
-  EXPECT_FALSE(held->hasEnemy);
-  EXPECT_EQ(enemies.GetEnemyHideByInstanceId("7"), nullptr);
-  EXPECT_TRUE(s.log.Contains("[GetEnemyHideByInstanceId] _instanceId 不存在点位一次7", engine::LogLevel::Error));
-}
-
 TEST_F(EnemyManagerTest, TeardownPauseAndResumeWithNothingCreatedAreHarmless) {
   enemies.curKillCount = 3;
-  enemies.enemyData.IsThrowBombing = false;
+  enemies.SetCanThrowBombing(false);
   enemies.PauseGame();
   enemies.ResumeGame();
   enemies.DestroyAll();

@@ -223,4 +223,29 @@ TEST_F(LevelEnemyConfigManagerTest, ATypeWithoutATableRowIsLoggedAndGetsNoHitPoi
   EXPECT_TRUE(tables.log.Contains("EnemyType 7", engine::LogLevel::Warning));
 }
 
+TEST_F(LevelEnemyConfigManagerTest, TheFirstRoundSentinelPlansNothingAndABrokenDrawTableIsNamedOnce) {
+  LevelEnemyConfigStruct sentinel = Row(5, {0}, 6);
+  sentinel.TotalHp = 10000;
+  sentinel.MinLvEnemyNum = 3;
+  EXPECT_TRUE(Build(sentinel).empty()) << "no entry of type 0, and no second round";
+
+  LevelEnemyConfigStruct mismatched = Row(5, {1}, 40);
+  mismatched.EnemyTypeRate = {50};  // two types, one weight
+  mismatched.TotalHp = 100000;
+  Build(mismatched);
+  EXPECT_EQ(CountOfType(4), 0) << "only the weighted types are drawn";
+  EXPECT_GT(CountOfType(3), 0);
+  LevelEnemyConfigStruct none = Row(6, {1}, 5);
+  none.EnemyType.clear();
+  none.EnemyTypeRate.clear();
+  none.TotalHp = 100000;
+  Build(none);
+  EXPECT_EQ(CountOfType(1), 5);
+  int warnings = 0;
+  for (const engine::LogEntry& entry : tables.log.Entries())
+    warnings += entry.level == engine::LogLevel::Warning && entry.message.find("EnemyType") != std::string::npos;
+  EXPECT_EQ(warnings, 2) << "once per level, not once per draw";
+  EXPECT_TRUE(tables.log.Contains("2 EnemyType entries and 1 EnemyTypeRate", engine::LogLevel::Warning));
+}
+
 }  // namespace

@@ -2,69 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/GunBaseConfigData.h"
+#include "engine/render/MeshRenderer.h"
 #include "core/framework/GameUtils.h"
-#include "support/ScreenFixture.h"
+#include "core/ui/UIViewManager.h"
+#include "tests/combat/player/PlayerBattleFixture.h"
 #include "tests/combat/player/PlayerTables.h"
 #include "tests/core/StoreFixture.h"
-#include "tests/core/assets/TestPackage.h"
 
 namespace {
 
 using combat::testing::PlayerTables;
 using engine::LogLevel;
-using Game::ABSystem::testing::TestPackage;
 using screens::testing::ScreenFixture;
 
-std::string Template(const std::string& root) {
-  return R"({"format": "sandbag-template", "version": 1, "root": )" + root + "}";
-}
-
-// The body, shadow, hand and the templates of guns 2, 3 and 4.
-void WritePlayerTemplates(TestPackage& package) {
-  package
-      .Asset("Assets.Project.Prefabs.Player.Player_Soldier.prefab", "template", {},
-             Template(R"({"name": "Player_Soldier", "components": [{"type": "PlayerEnity", "fields": {
-                 "MainGunBoneTran": "MainBone", "SecondGunBoneTran": "BackBone"}}],
-                 "children": [{"name": "MainBone"}, {"name": "BackBone"}]})"))
-      .Asset("Assets.Project.Prefabs.Player.PlayerProjectorShadow.prefab", "template", {},
-             Template(R"({"name": "PlayerProjectorShadow"})"))
-      .Asset("Assets.Project.Prefabs.Player.PlayerHand_Soldier.prefab", "template", {},
-             Template(R"({"name": "PlayerHand_Soldier", "components": [{"type": "PlayerHand", "fields": {
-                 "WeaponPos": "WeaponPos"}}], "children": [{"name": "WeaponPos"}]})"));
-  for (int id : {2, 3, 4}) {
-    std::string name = "Gun_" + std::to_string(id);
-    package.Asset("Assets.Project.Prefabs.Gun." + name + ".prefab", "template", {},
-                  Template(R"({"name": ")" + name + R"(", "components": [{"type": "GunEnity", "fields": {
-                      "FirePos": "Fire", "BulletShellPos": "Shell"}}], "children": [{"name": "Fire"}, {"name": "Shell"}]})"));
-  }
-  package.Write();
-}
-
-class PlayerBuild : public ::testing::Test {
- protected:
-  PlayerBuild() { WritePlayerTemplates(package); }
-
-  void SetUp() override {
-    screens = std::make_unique<ScreenFixture>();
-    probe = screens->Probe({"LOAD_PLAYER_FINISH", "BATTLE_VIEW_PLAYERHP", "BATTLE_VIEW_BULLETCOUNT"});
-    player.InitData();
-  }
-
-  bool Build() {
-    player.CreatePlayer();
-    return screens->RunUntil([&] { return probe->Count("LOAD_PLAYER_FINISH") > 0; });
-  }
-
-  StoreFixture store;
-  PlayerTables tables;
-  TestPackage package;
-  std::unique_ptr<ScreenFixture> screens;
-  std::shared_ptr<screens::testing::ProbeMediator> probe;
-  PlayerManager& player = PlayerManager::Instance();
-};
+class PlayerBuild : public combat::testing::PlayerBattle {};
 
 TEST_F(PlayerBuild, BuildsBodyHandAndBothGunsThenReportsWithFullHitPointsAndAmmunition) {
-  ASSERT_TRUE(Build());
+  ASSERT_TRUE(BuildPlayer());
   EXPECT_EQ(probe->Count("LOAD_PLAYER_FINISH"), 1);
   ASSERT_NE(player.playerEnity, nullptr);
   EXPECT_EQ(player.playerEnity->transform()->parent(), UIViewManager::Instance().GetLayerTran(75));
@@ -72,7 +27,9 @@ TEST_F(PlayerBuild, BuildsBodyHandAndBothGunsThenReportsWithFullHitPointsAndAmmu
   ASSERT_NE(player.mainGunEnity, nullptr);
   ASSERT_NE(player.secondGunEnity, nullptr);
   ASSERT_NE(player.animBoneGunEnity, nullptr);
-  EXPECT_EQ(player.mainGunEnity->GunId, 3);
+  int mainId = player.playerData.GetMainId();
+  int secondId = player.playerData.GetSecondId();
+  EXPECT_EQ(player.mainGunEnity->GunId, mainId);
   EXPECT_EQ(player.mainGunEnity->transform()->parent(), player.playerEnity->MainGunBoneTran.get());
   EXPECT_EQ(player.secondGunEnity->transform()->parent(), player.playerEnity->SecondGunBoneTran.get());
   EXPECT_EQ(player.animBoneGunEnity->transform()->parent(), player.CurPlayerHand->WeaponPos.get());
@@ -80,74 +37,119 @@ TEST_F(PlayerBuild, BuildsBodyHandAndBothGunsThenReportsWithFullHitPointsAndAmmu
   EXPECT_EQ(player.mainGunEnity->FirePos.get(), player.animBoneGunEnity->FirePos.get());
   EXPECT_EQ(player.curGunEnity.get(), player.mainGunEnity.get());
   EXPECT_EQ(player.CurGuntype, ChangeGuntype::MainGun);
-  EXPECT_EQ(player.playerData.curBullet, 25);
-  EXPECT_EQ(player.playerData.secondBullet, 5);
-  EXPECT_EQ(player.playerData.curHp, 110);
+  EXPECT_EQ(player.playerData.curBullet, Gun(mainId).Magazine);
+  EXPECT_EQ(player.playerData.secondBullet, Gun(secondId).Magazine);
+  EXPECT_EQ(player.playerData.curHp, player.playerData.FullHp());
+  // The player's projector shadow draws the body and, once taken in, both guns.
+  ASSERT_NE(player.PlayerProjectorShadow, nullptr);
+  ASSERT_NE(player.playerEnity->renderVis, nullptr);
+  EXPECT_FALSE(player.playerEnity->renderVis->ModelRender.empty());
+  auto& guns = player.playerEnity->renderVis->GunRender;
+  auto drawn = [&](GunEnity* gun) {
+    auto* part = gun->GetComponentInChildren<engine::MeshRenderer>();
+    return std::any_of(guns.begin(), guns.end(), [&](const auto& r) { return r.get() == part; });
+  };
+  EXPECT_TRUE(drawn(player.mainGunEnity.get()));
+  EXPECT_TRUE(drawn(player.secondGunEnity.get()));
+  EXPECT_GT(player.playerData.curHp, 0);
   EXPECT_GE(probe->Count("BATTLE_VIEW_PLAYERHP"), 1);
   EXPECT_GE(probe->Count("BATTLE_VIEW_BULLETCOUNT"), 1);
-  EXPECT_EQ(screens->log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << Errors();
+}
+
+TEST_F(PlayerBuild, EachGunHasItsFlashItsTracerPoolAndTheShellsAreShared) {
+  ASSERT_TRUE(BuildPlayer());
+  for (GunEnity* gun : {player.mainGunEnity.get(), player.secondGunEnity.get()}) {
+    ASSERT_NE(gun->MuzzleFire, nullptr);
+    EXPECT_EQ(gun->MuzzleFire->transform()->parent(), gun->FirePos.get());
+    EXPECT_FLOAT_EQ(gun->MuzzleFire->t, GunBaseConfigData::Instance().GetShootTime(gun->GunData));
+    ASSERT_NE(gun->BulletEnity, nullptr);
+    EXPECT_FALSE(gun->BulletEnity->gameObject()->activeSelf());
+    EXPECT_EQ(gun->BulletEnity->BulletName, gun->GunData.BulletName);
+    EXPECT_FLOAT_EQ(gun->BulletEnity->Speed, GunBaseConfigData::Instance().GetBulletSpeed(gun->GunData));
+  }
+  // The first-person flash is drawn only by the camera that shows the hand.
+  EXPECT_EQ(player.mainGunEnity->MuzzleFire->gameObject()->layer(), engine::LayerMask::NameToLayer("Hand"));
+  // A rifle and a sniper rifle: two queues of 5; both guns' shells share one pool of 10.
+  EXPECT_EQ(player.BulletPool.size(), 2u);
+  for (const auto& [name, queue] : player.BulletPool) EXPECT_EQ(queue.size(), 5u) << name;
+  EXPECT_EQ(player.BulletShellPool.size(), 10u);
+  ASSERT_NE(player.bulletShellObj, nullptr);
+  EXPECT_FALSE(player.bulletShellObj->gameObject()->activeSelf());
 }
 
 TEST_F(PlayerBuild, TheHudGetsTheCountsAndHitPointsInItsBodyLayout) {
-  ASSERT_TRUE(Build());
+  ASSERT_TRUE(BuildPlayer());
   const engine::Value& bullets = probe->last["BATTLE_VIEW_BULLETCOUNT"]->Bodys();
   ASSERT_EQ(bullets.Size(), 5u);
-  EXPECT_EQ(bullets[0].AsInt(), 25);
+  EXPECT_EQ(bullets[0].AsInt(), player.playerData.curBullet);
   EXPECT_TRUE(bullets[1].AsBool());
   EXPECT_FLOAT_EQ(bullets[2].AsFloat(), 0.0f);
-  EXPECT_EQ(bullets[3].AsInt(), 5);
+  EXPECT_EQ(bullets[3].AsInt(), player.playerData.secondBullet);
   EXPECT_FALSE(bullets[4].AsBool());
   const engine::Value& hp = probe->last["BATTLE_VIEW_PLAYERHP"]->Bodys();
   ASSERT_EQ(hp.Size(), 3u);
-  EXPECT_EQ(hp[0].AsInt(), 110);
-  EXPECT_EQ(hp[1].AsInt(), 110);
+  EXPECT_EQ(hp[0].AsInt(), player.playerData.DefaultHp);
+  EXPECT_EQ(hp[1].AsInt(), player.playerData.DefaultHp);
   EXPECT_TRUE(hp[2].IsEmpty());
 }
 
 TEST_F(PlayerBuild, DeathPutsAwayTheGunOnTheBackAndStopsTheSoldier) {
-  ASSERT_TRUE(Build());
+  ASSERT_TRUE(ReachCover());
+  ASSERT_NE(player.playerEnity->AIAgent, nullptr);
+  game.log.Clear();
   player.Death();
   EXPECT_FALSE(player.playerEnity->SecondGunBoneTran->gameObject()->activeSelf());
   EXPECT_FALSE(player.CurPlayerHand->gameObject()->activeSelf());
-  EXPECT_EQ(screens->log.Count(LogLevel::Error), 0);
+  EXPECT_TRUE(player.playerEnity->AIAgent->isStopped());
+  EXPECT_EQ(State(), PlayerState::Dead);
+  EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << Errors();
 }
 
 TEST_F(PlayerBuild, ASecondGunTrialStartsTheBattleWithTheTrialSniperInHand) {
-  player.SetTryUseWeapon(4);
-  ASSERT_TRUE(Build());
+  int trial = 11;  // a locked sniper rifle
+  ASSERT_TRUE(Gun(trial).IsSniper());
+  player.SetTryUseWeapon(trial);
+  ASSERT_TRUE(BuildPlayer());
   EXPECT_EQ(player.CurGuntype, ChangeGuntype::SecondGun);
   EXPECT_EQ(player.curGunEnity.get(), player.secondGunEnity.get());
-  EXPECT_EQ(player.secondGunEnity->GunId, 4);
+  EXPECT_EQ(player.secondGunEnity->GunId, trial);
   EXPECT_EQ(player.secondGunEnity->transform()->parent(), player.playerEnity->MainGunBoneTran.get());
-  EXPECT_EQ(player.playerData.curBullet, 7);
-  EXPECT_EQ(player.playerData.secondBullet, 25);
+  int mainMagazine = Gun(player.playerData.GetMainId()).Magazine;
+  EXPECT_EQ(player.playerData.curBullet, Gun(trial).Magazine);
+  EXPECT_EQ(player.playerData.secondBullet, mainMagazine);
   player.ChangeGunModel();
   EXPECT_EQ(player.CurGuntype, ChangeGuntype::MainGun);
   EXPECT_EQ(player.mainGunEnity->transform()->parent(), player.playerEnity->MainGunBoneTran.get());
-  EXPECT_EQ(player.playerData.curBullet, 25);
+  EXPECT_EQ(player.playerData.curBullet, mainMagazine);
 }
 
-TEST_F(PlayerBuild, AMainGunMissingFromTheTableStopsTheChainBeforeAnyGun) {
+TEST_F(PlayerBuild, AMainGunMissingFromTheTableStopsTheChainBeforeAnyGunAndLeavesForTheMenu) {
   player.playerData._curMainGunId = 42;
-  EXPECT_FALSE(Build());
-  EXPECT_TRUE(screens->log.Contains("[CreateGun] Config Is Error42", LogLevel::Error));
+  EXPECT_FALSE(BuildPlayer());
+  EXPECT_TRUE(game.log.Contains("[CreateGun] Config Is Error42", LogLevel::Error));
   EXPECT_EQ(player.mainGunEnity, nullptr);
   EXPECT_EQ(player.secondGunEnity, nullptr);
+  EXPECT_EQ(probe->Count("GAME_MAIN"), 1);
+  EXPECT_EQ(probe->Count("TIP_VIEW_SHOW"), 1);
 }
 
 TEST_F(PlayerBuild, TeardownDestroysWhatWasBuiltAndATeardownMidChainDropsTheRest) {
-  ASSERT_TRUE(Build());
+  ASSERT_TRUE(BuildPlayer());
+  GameManager::PlayerFsmMgr()->Shutdown();
   player.DestroyAll();
-  screens->Frame();
+  game.Frame();
   EXPECT_EQ(player.playerEnity, nullptr);
   EXPECT_EQ(player.mainGunEnity, nullptr);
   EXPECT_EQ(player.animBoneGunEnity, nullptr);
   EXPECT_EQ(player.CurPlayerHand, nullptr);
   EXPECT_EQ(player.PlayerProjectorShadow, nullptr);
+  EXPECT_TRUE(player.BulletPool.empty());
+  EXPECT_TRUE(player.BulletShellPool.empty());
 
   player.CreatePlayer();
   player.DestroyAll();  // "GAME_MAIN" while the battle still loads
-  screens->Frames(30);
+  game.Frames(30);
   EXPECT_EQ(probe->Count("LOAD_PLAYER_FINISH"), 1);
   EXPECT_EQ(player.playerEnity, nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyEnity.h"
+#include "combat/scene/CameraComponent.h"
 #include "core/app/GameGlobalData.h"
 #include "core/data/GameJson.h"
 #include "meta/levels/LevelManager.h"
@@ -22,13 +24,14 @@ SceneConfigStruct Scene(int id, std::string name, std::string area) {
   return row;
 }
 
-// One level on scene `sceneId`; the scene table holds scenes 1 ("Sample") and 7.
+// One level on scene `sceneId`; the scene table holds scenes 1 ("Sample"), 7 and 8 (which ships no bundle).
 class SceneLoad : public ::testing::Test {
  protected:
   void Tables(int sceneId) {
     TablesFixture::MakeLevels(1);
     GameJson::LevelConfigJson[0].SceneId = sceneId;
-    GameJson::SceneConfigJson = {Scene(1, "Sample", "Area_Sample"), Scene(7, "Snowfield_A", "Area_Snowfield_A")};
+    GameJson::SceneConfigJson = {Scene(1, "Sample", "Area_Sample"), Scene(7, "Snowfield_A", "Area_Snowfield_A"),
+                                 Scene(8, "Atlantis_A", "Area_Atlantis_A")};
     scenes.Init();
   }
   ~SceneLoad() override { GameJson::SceneConfigJson.clear(); }
@@ -60,16 +63,23 @@ TEST_F(SceneLoad, ALevelWhoseSceneIsNotInTheTableLoadsSceneOneAndSaysSo) {
   scenes.LoadScene();
   EXPECT_TRUE(tables.log.Contains("[Scene] Oh Shit! Level Id:1 of Scene not Exist Config", LogLevel::Error));
   EXPECT_TRUE(s.RunUntil([&] { return probe->Count("LOAD_SCENE") > 0; }));
+  // Reading the fallback scene's area says it no more.
+  GameObject::Create("Area_Sample");
+  scenes.LoadSceneFinish();
+  EXPECT_EQ(scenes.CurSceneData.SceneName, "Sample");
+  int said = 0;
+  for (const engine::LogEntry& entry : tables.log.Entries()) said += entry.message.find("Oh Shit!") != std::string::npos;
+  EXPECT_EQ(said, 1);
 }
 
 TEST_F(SceneLoad, AMissingSceneBundleIsLoggedAndALaterRequestIsAccepted) {
-  Tables(7);  // no bundle ships for Snowfield_A in the test package
+  Tables(8);
   auto probe = s.Probe({"LOAD_SCENE"});
   scenes.LoadScene();
   EXPECT_TRUE(s.RunUntil([&] { return !scenes._isLoading; }));
   EXPECT_EQ(probe->Count("LOAD_SCENE"), 0);
   EXPECT_TRUE(
-      s.log.Contains("Level scene did not load: Assets.Project.Scenes.Levels.Snowfield_A.kestle", LogLevel::Error));
+      s.log.Contains("Level scene did not load: Assets.Project.Scenes.Levels.Atlantis_A.kestle", LogLevel::Error));
 }
 
 template <class T>
@@ -81,6 +91,7 @@ T* Marker(GameObject* area, const std::string& name, engine::Vector3 position = 
 
 EnemyHidePoint* Cover(GameObject* area, const std::string& name, engine::Vector3 position, bool taken = false) {
   auto* point = Marker<EnemyHidePoint>(area, name, position);
+  point->enemyType = EnemyType::Bottom;
   point->hasEnemy = taken;
   return point;
 }
@@ -137,6 +148,70 @@ TEST_F(SceneLoad, CoverQueriesPickTheNearestFreePointAndTheEarliestAmongEquals) 
   EXPECT_EQ(scenes.GeiGuidanceHidePoint(EnemyType::Bottom, 0), taken);
   EXPECT_EQ(scenes.GeiGuidanceHidePoint(EnemyType::Bottom, 3), nullptr);
   EXPECT_EQ(scenes.GetWalkLookEnemyHidePoint(EnemyType::Bottom, {2, 0, 0}), taken);
+}
+
+TEST_F(SceneLoad, TheProjectorAndTheObstaclesAreFoundAndTuningOnTheAreaItselfLeavesTheAreaStanding) {
+  Tables(7);
+  GameObject* area = GameObject::Create("Area_Snowfield_A");
+  area->AddComponent<CameraComponent>();  // put on the area by mistake
+  Marker<PlayerHidePoint>(area, "Cover");
+  GameObject* projector = GameObject::Create("ProjectorShadow");
+  auto* shadow = GameObject::Create("Light", projector->transform())->AddComponent<ProjectorShadow>();
+  auto obstacle = [&](const std::string& name, engine::MeshRenderer* renderer) {
+    auto* obs = Marker<ScenceObsHp>(area, name);
+    obs->meshRenderer = renderer;
+    return obs;
+  };
+  GameObject* crate = GameObject::Create("Crate", area->transform());
+  auto* mesh = crate->AddComponent<engine::MeshRenderer>();
+  ScenceObsHp* first = obstacle("First", mesh);
+  obstacle("Second", mesh);   // the same renderer: left out
+  obstacle("Bare", nullptr);  // no renderer: refused
+
+  scenes.LoadSceneFinish();
+  s.Frame();
+  const SceneAreaData& data = scenes.GetCurAreaData();
+  EXPECT_EQ(data.SceneProjectorShadow.get(), shadow);
+  ASSERT_EQ(data.scenceObsDic.size(), 1u);
+  EXPECT_EQ(data.scenceObsDic.at(std::to_string(crate->GetInstanceID())).get(), first);
+  EXPECT_EQ(scenes.GetScenceObs(*crate), first);
+  EXPECT_EQ(scenes.GetScenceObs(*area), nullptr);
+  EXPECT_TRUE(s.log.Contains("share one renderer; Second is left out", LogLevel::Warning));
+  EXPECT_TRUE(s.log.Contains("the obstacle Bare names no mesh renderer", LogLevel::Error));
+  // The tuning goes; the area and its markers stay.
+  ASSERT_NE(GameObject::Find("Area_Snowfield_A"), nullptr);
+  EXPECT_EQ(area->GetComponent<CameraComponent>(), nullptr);
+  EXPECT_EQ(data.playerHidetPointsList.front()->gameObject()->name(), "Cover");
+  EXPECT_TRUE(s.log.Contains("the camera tuning sits on the area Area_Snowfield_A", LogLevel::Warning));
+}
+
+TEST_F(SceneLoad, ASceneWithoutAProjectorLeavesItEmpty) {
+  Tables(7);
+  GameObject::Create("Area_Snowfield_A");
+  scenes.LoadSceneFinish();
+  EXPECT_EQ(scenes.GetCurAreaData().SceneProjectorShadow, nullptr);
+}
+
+TEST_F(SceneLoad, ABrokenOffEnemyGetsTheNearestFreeCoverOfItsTypeUnmarked) {
+  Tables(7);
+  GameObject* area = GameObject::Create("Area_Snowfield_A");
+  Cover(area, "NearButTaken", {1, 0, 0}, true);
+  auto* west = Cover(area, "West", {-3, 0, 0});
+  Cover(area, "East", {3, 0, 0});
+  auto* high = Marker<EnemyHidePoint>(area, "High", {0, 0, 1});  // nearest of all, but raised
+  high->enemyType = EnemyType::Upper;
+  scenes.LoadSceneFinish();
+  auto* enemy = GameObject::Create("Rifleman")->AddComponent<EnemyEnity>();
+  enemy->enemyType = EnemyType::Bottom;
+
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(enemy), west);  // West and East are as near: the earlier wins
+  EXPECT_FALSE(west->hasEnemy);                          // the caller marks it
+  west->hasEnemy = true;
+  enemy->transform()->SetPosition({-10, 0, 0});
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(enemy)->gameObject()->name(), "East");
+  for (const auto& point : scenes.GetCurAreaData().enemyHidetPointsDic.at(EnemyType::Bottom)) point->hasEnemy = true;
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(enemy), nullptr);
+  EXPECT_EQ(scenes.GetEnemyNearHidePoint(nullptr), nullptr);
 }
 
 }  // namespace

@@ -58,17 +58,20 @@ TEST_F(DamageNumber, EveryNumberIsBackInThePoolFourTenthsOfASecondAfterItStarted
   EXPECT_EQ(ShowHpManager::Instance().hpAnims.IdleCount(), 12);
 }
 
-TEST_F(DamageNumber, StartsAtTheHitsViewportPointAndHopsUpToTheSideAndBack) {
+TEST_F(DamageNumber, StartsWhereTheHitShowsAndHopsUpToTheSideAndBack) {
   ShowHpManager::Instance().ShowTxtHp(5, s.Anchor(0.25f, 0.75f)->position(), false);
   ShowHpAnim* number = ShowHpManager::Instance().showHpAnims.back().get();
-  EXPECT_NEAR(number->transform()->localPosition().x, 0.25f, 1e-3f);
-  EXPECT_NEAR(number->transform()->localPosition().y, 0.75f, 1e-3f);
+  auto* rect = dynamic_cast<engine::RectTransform*>(number->transform());
+  engine::Vector2 hit = BattleOverlayFixture::UiPoint(0.25f, 0.75f);  // placed as the bars and warnings are
+  EXPECT_NEAR(rect->anchoredPosition().x, hit.x, 0.5f);
+  EXPECT_NEAR(rect->anchoredPosition().y, hit.y, 0.5f);
+  engine::Vector3 start = number->transform()->localPosition();
   s.Run(0.2f);
   engine::Vector3 top = number->transform()->localPosition();
-  float rise = top.y - 0.75f;
+  float rise = top.y - start.y;
   EXPECT_GT(rise, 300 * std::cos(40 * engine::Mathf::Deg2Rad) * 0.95f);
   EXPECT_LT(rise, 575 * 1.01f);
-  EXPECT_GT(std::abs(top.x - 0.25f), 0);
+  EXPECT_GT(std::abs(top.x - start.x), 0);
 }
 
 TEST_F(DamageNumber, AStraightFlightFadesTheTextAndReturnsTheNumberAfterTwoFlyTimes) {

@@ -8,6 +8,7 @@
 
 #include "../BattleOverlayFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -46,6 +47,27 @@ class Overlays : public ::testing::Test {
   static void ExpectNear(const Vector2& actual, const Vector2& expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.5f);
     EXPECT_NEAR(actual.y, expected.y, 0.5f);
+  }
+
+  // The incoming-missile and weak-point markers of a boss level: each a rect placed by itself.
+  void HandOverMarkers() {
+    auto marker = [](const char* name) {
+      engine::GameObject* go = engine::GameObject::Create(name);
+      go->SetActive(false);
+      go->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(80, 80));
+      return go;
+    };
+    engine::GameObject* tip = marker("MissileBulletTip");
+    auto* missile = tip->AddComponent<MissileBulletTip>();
+    missile->rectTran = dynamic_cast<engine::RectTransform*>(tip->transform());
+    manager().SetMissileBulletTipsCommponent(missile);
+    engine::GameObject* weak = marker("BossWeakness");
+    auto* image = engine::GameObject::Create("img_weak", weak->transform())->AddComponent<engine::Image>();
+    image->gameObject()->AddComponent<engine::RectTransform>();
+    auto* weakness = weak->AddComponent<BossWeaknessComponent>();
+    weakness->rectTran = dynamic_cast<engine::RectTransform*>(weak->transform());
+    weakness->img_weak = image;
+    manager().SetWeak(weakness);
   }
 
   BattleOverlayFixture s;
@@ -116,6 +138,8 @@ TEST_F(Overlays, TakingBackForAnAnchorWithoutAnElementChangesNothing) {
       {"RecycleAttackWarnning", [](const Transform* t) { manager().RecycleAttackWarnning(t); }},
       {"RecyclePlayerSlider", [](const Transform* t) { manager().RecyclePlayerSlider(t); }},
       {"RecycleBossNoBodyTips", [](const Transform* t) { manager().RecycleBossNoBodyTips(t); }},
+      {"RecycleMissileBulletTips", [](const Transform* t) { manager().RecycleMissileBulletTips(t); }},
+      {"RecycleWeak", [](const Transform* t) { manager().RecycleWeak(t); }},
   };
   for (const auto& [name, takeBack] : takeBacks) {
     takeBack(stranger);
@@ -203,6 +227,74 @@ TEST_F(Overlays, AnElementWhoseAnchorWasDestroyedGoesBackToThePool) {
   EXPECT_EQ(manager().enemyHurtWarning.pool.IdleCount(), 3);
   EXPECT_TRUE(Parked(*warning));
   EXPECT_TRUE(warning->CDTimer->isCancelled());
+}
+
+TEST_F(Overlays, AMissileMarkerCountsDownOverItsMissileAndGoesBackWhenTheMissileArrives) {
+  HandOverMarkers();
+  EXPECT_EQ(manager().missileBulletTipsDictory.pool.IdleCount(), 1);
+  Transform* missile = s.Anchor(0.3f, 0.7f, "missile");
+  manager().ShowMissileBulletTips(missile, 2);
+  MissileBulletTip* tip = manager().missileBulletTipsDictory.Find(missile);
+  ASSERT_NE(tip, nullptr);
+  ExpectNear(tip->rectTran->anchoredPosition(), BattleOverlayFixture::UiPoint(0.3f, 0.7f));
+  s.Run(1);
+  EXPECT_LT(tip->transform()->localScale().x, 1);  // shrinking toward half over the 2 s
+  EXPECT_GT(tip->transform()->localScale().x, 0.5f);
+  manager().ShowMissileBulletTips(missile, 2);  // restarted, the same marker
+  EXPECT_EQ(manager().missileBulletTipsDictory.Find(missile), tip);
+  EXPECT_FLOAT_EQ(tip->transform()->localScale().x, 1);
+
+  missile->SetPosition(s.camera->ViewportToWorldPoint(Vector3(0.6f, 0.4f, BattleOverlayFixture::kDepth)));
+  manager().Update(BattleOverlayFixture::kFrame);
+  ExpectNear(tip->rectTran->anchoredPosition(), BattleOverlayFixture::UiPoint(0.6f, 0.4f));
+  Transform* second = s.Anchor(0.5f, 0.5f, "second missile");
+  manager().ShowMissileBulletTips(second, 2);  // the pool of one grows
+  EXPECT_NE(manager().missileBulletTipsDictory.Find(second), tip);
+
+  manager().RecycleMissileBulletTips(missile);
+  EXPECT_EQ(manager().missileBulletTipsDictory.Find(missile), nullptr);
+  EXPECT_TRUE(Parked(*tip));
+  float scale = tip->transform()->localScale().x;
+  s.Run(0.5f);
+  EXPECT_FLOAT_EQ(tip->transform()->localScale().x, scale);  // its countdown stopped
+}
+
+TEST_F(Overlays, AWeakPointMarkerFadesInOverItsPartAndStopsWhenThePartIsDestroyed) {
+  HandOverMarkers();
+  EXPECT_EQ(manager().weakDic.pool.IdleCount(), 3);
+  Transform* part = s.Anchor(0.4f, 0.8f, "part");
+  manager().ShowWeak(part);
+  BossWeaknessComponent* weak = manager().weakDic.Find(part);
+  ASSERT_NE(weak, nullptr);
+  ExpectNear(weak->rectTran->anchoredPosition(), BattleOverlayFixture::UiPoint(0.4f, 0.8f));
+  s.Run(0.3f);
+  EXPECT_FLOAT_EQ(weak->img_weak->color().a, 1);
+  part->SetPosition(s.camera->ViewportToWorldPoint(Vector3(0.2f, 0.6f, BattleOverlayFixture::kDepth)));
+  manager().Update(BattleOverlayFixture::kFrame);
+  ExpectNear(weak->rectTran->anchoredPosition(), BattleOverlayFixture::UiPoint(0.2f, 0.6f));
+  manager().RecycleWeak(part);
+  EXPECT_TRUE(Parked(*weak));
+  EXPECT_TRUE(weak->timer->isCancelled());
+  EXPECT_EQ(manager().weakDic.pool.IdleCount(), 3);
+}
+
+TEST_F(Overlays, ResetAllEmptiesTheMarkerPoolsAndMapsToo) {
+  HandOverMarkers();
+  Transform* missile = s.Anchor(0.5f, 0.5f, "missile");
+  Transform* part = s.Anchor(0.5f, 0.6f, "part");
+  manager().ShowMissileBulletTips(missile, 3);
+  manager().ShowWeak(part);
+  manager().ResetAll();
+  s.Frame();
+  EXPECT_TRUE(manager().missileBulletTipsDictory.Empty());
+  EXPECT_TRUE(manager().weakDic.Empty());
+  EXPECT_EQ(manager().missileBulletTipsDictory.pool.IdleCount(), 0);
+  EXPECT_EQ(manager().weakDic.pool.IdleCount(), 0);
+  EXPECT_FALSE(manager().weakDic.pool.HasTemplate());
+  EXPECT_EQ(s.overlayParent->childCount(), 0);
+  manager().RecycleWeak(part);
+  manager().RecycleMissileBulletTips(missile);
+  EXPECT_EQ(manager().weakDic.pool.IdleCount(), 0);
 }
 
 TEST_F(Overlays, BeforeAnyTemplateArrivesEveryOperationIsHarmless) {

@@ -1,6 +1,7 @@
 #include "combat_screens/rewards/FloatItemMgr.h"
 
 #include <cmath>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "combat_screens/rewards/FloatStrength.h"
 #include "core/app/GameGlobalData.h"
 #include "core/framework/PrefabLoader.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -125,6 +127,24 @@ TEST_F(Rewards, AFlightWithoutACallbackStillCleansTheItem) {
   FloatItemMgr::Instance().FloatRangeAngle<FloatGold>(2, arg, false);
   s.Run(3);
   EXPECT_TRUE(Flying<FloatGold>().empty());
+}
+
+TEST_F(Rewards, AGoldCoinSpinsThroughItsFramesWhileItFliesAndStopsWhenItLands) {
+  FloatItemMgr::Instance().FloatRangeAngle<FloatGold>(1, Arg(Vector3::zero, Vector3(0, 10, 0)), false);
+  FloatGold* coin = Flying<FloatGold>().front();
+  ASSERT_NE(coin->sprAnim, nullptr);
+  ASSERT_GE(coin->sprAnim->frames.size(), 2u);
+  auto* renderer = coin->GetComponent<engine::SpriteRenderer>();
+  std::set<const engine::Sprite*> shown;
+  for (int i = 0; i < 30; ++i) {
+    s.Frame();
+    shown.insert(renderer->sprite.get());
+  }
+  EXPECT_GE(shown.size(), 3u);  // 12 frames a second over half a second
+  s.Run(3);
+  ASSERT_EQ(arrived, 1);
+  EXPECT_FALSE(coin->sprAnim->isPlaying());
+  EXPECT_TRUE(coin->_timer->isCancelled());
 }
 
 TEST_F(Rewards, AnEndPointCloserThanAFlightsWorthArrivesRightAfterTheBurst) {

@@ -64,7 +64,7 @@ TEST(StartUp, StoredConsentGoesStraightToMainAndTheMenuWithoutLoadSceneFinish) {
   // The loading screen is down and the next loading starts from 0.
   EXPECT_FALSE(GameGlobalData::LoadingManager->gameObject()->activeSelf());
   EXPECT_EQ(GameGlobalData::LoadingManager->curPercent, 0);
-  EXPECT_NE(WeaponShopManager::Instance().GetTexture("Weapon_AK47"), nullptr);  // the gun icons are in
+  EXPECT_NE(WeaponShopManager::Instance().GetTexture("AK-47"), nullptr);  // the gun icons are in, by GunName
   // The camera's masks name the project's layers.
   EXPECT_EQ(CameraManager::Instance().noramlLayerMask & engine::LayerMask::GetMask({"Enemy", "Player"}),
             engine::LayerMask::GetMask({"Enemy", "Player"}));

@@ -263,4 +263,50 @@ TEST_F(AudioFixture, StoppingByNameStopsOnlyTheFirstPooledSourceOfThatClip) {
   EXPECT_TRUE(Bgm()->isPlaying());
 }
 
+// The settings and pause screens set the flag, then flip the switch.
+TEST_F(AudioFixture, SoundSwitchedOnAfterAMutedLaunchPlaysAtFullVolumeAndOffSilencesWhatPlays) {
+  sound = false;
+  Load();
+  EXPECT_EQ(audio.volumeSound(), 0.0f);
+  sound = true;
+  audio.SwitchSound(true);
+  audio.PlaySound("ui_select");
+  EXPECT_EQ(audio.audioSourceList().front()->volume(), 1.0f);
+  audio.PlaySpeciSound("battle_run", true);
+  sound = false;
+  audio.SwitchSound(false);
+  EXPECT_EQ(audio.volumeSound(), 0.0f);
+  EXPECT_EQ(audio.audioSourceList().front()->volume(), 0.0f);
+  EXPECT_EQ(audio.FindSpeciSource("battle_run")->volume(), 0.0f);
+  EXPECT_EQ(Bgm()->volume(), 1.0f);  // the music is the music switch's
+}
+
+TEST_F(AudioFixture, MusicSwitchedOnStartsTheMusicLastAskedForUnlessABattleHoldsItPaused) {
+  music = false;
+  Load();  // the menu music was asked for and not played
+  e.Run(0.5f);
+  EXPECT_FALSE(Bgm()->isPlaying());
+  music = true;
+  audio.SwitchMusic(true);
+  e.Run(0.25f);
+  ASSERT_TRUE(Bgm()->isPlaying());
+  EXPECT_EQ(Bgm()->clip->name(), "bgm_main1");
+  EXPECT_EQ(Bgm()->volume(), 1.0f);
+
+  audio.SwitchMusic(false);
+  EXPECT_EQ(Bgm()->volume(), 0.0f);
+  float at = Bgm()->time();
+  e.Run(0.5f);
+  audio.SwitchMusic(true);  // it went on silently and is heard again, not restarted
+  EXPECT_EQ(Bgm()->volume(), 1.0f);
+  EXPECT_GT(Bgm()->time(), at);
+
+  audio.PauseBGM();  // a battle starts
+  audio.SwitchMusic(false);
+  audio.SwitchMusic(true);
+  e.Run(0.5f);
+  EXPECT_FALSE(Bgm()->isPlaying());
+  EXPECT_EQ(Bgm()->volume(), 1.0f);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/data/GameLanguage.h"
 #include "core/data/LanguageConfig.h"
 #include "core/data/LanguageEn.h"
+#include "core/framework/TextFormat.h"
 #include "tests/core/TablesFixture.h"
 
 namespace {
@@ -181,6 +182,7 @@ const std::vector<TextField>& Fields() {
       {140, "PrivacyDisagree", [] { return LanguageConfig::PrivacyDisagree; }},
       {141, "PrivacyPolicy", [] { return LanguageConfig::PrivacyPolicy; }},
       {142, "ServiceAgreement", [] { return LanguageConfig::ServiceAgreement; }},
+      {143, "Battle_LoadFailed", [] { return LanguageConfig::Battle_LoadFailed; }},
   };
   return fields;
 }
@@ -196,22 +198,22 @@ void MakeTable(int rows) {
   }
 }
 
-class TextsFrom142Rows : public ::testing::TestWithParam<TextField> {
+class TextsFromEveryRow : public ::testing::TestWithParam<TextField> {
  protected:
   TablesFixture tables;
 };
 
-TEST_P(TextsFrom142Rows, FieldHoldsItsRowsEnglishText) {
-  MakeTable(142);
+TEST_P(TextsFromEveryRow, FieldHoldsItsRowsEnglishText) {
+  MakeTable(143);
   MerrowGames::LanguageManager::Instance().Init();
   EXPECT_EQ(GetParam().read(), "T" + std::to_string(GetParam().row));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryField, TextsFrom142Rows, ::testing::ValuesIn(Fields()));
+INSTANTIATE_TEST_SUITE_P(EveryField, TextsFromEveryRow, ::testing::ValuesIn(Fields()));
 
 TEST(Texts, ArraysAreRebuiltWithOneEntryPerRow) {
   TablesFixture tables;
-  MakeTable(142);
+  MakeTable(143);
   MerrowGames::LanguageManager::Instance().Init();
   MerrowGames::LanguageManager::Instance().Init();  // start-up fills them twice
   EXPECT_EQ(LanguageConfig::Main_MapName.size(), 6u);
@@ -223,7 +225,7 @@ TEST(Texts, ArraysAreRebuiltWithOneEntryPerRow) {
 
 TEST(Texts, AShortTableLeavesTheLaterFieldsEmpty) {
   TablesFixture tables;
-  MakeTable(142);
+  MakeTable(143);
   MerrowGames::LanguageManager::Instance().Init();
   GameJson::LanguageJson.resize(130);
   MerrowGames::LanguageManager::Instance().Init();
@@ -253,6 +255,22 @@ TEST(Texts, RowsOutsideTheTableReadEmpty) {
   EXPECT_EQ(english.GetTxt(4), "");
   EXPECT_EQ(english.GetTxt(-1), "");
   EXPECT_EQ(english.GetTxt(1), "T1");
+}
+
+TEST(Texts, ATextFilledWithValuesIsCheckedAtLoadAndABrokenOneIsShownAsItIs) {
+  TablesFixture tables;
+  MakeTable(143);
+  GameJson::LanguageJson[0].En = "Level {1}";    // Battle_LevelTips takes one value
+  GameJson::LanguageJson[95].En = "Watch {0} and take {1}";  // Piggy_Tips_Cn takes two
+  GameJson::LanguageJson[106].En = "Day {0";     // signin_days
+  MerrowGames::LanguageManager::Instance().Init();
+  EXPECT_TRUE(tables.log.Contains(
+      "LanguageManager: Battle_LevelTips \"Level {1}\" is not a text with 1 value; it is shown as it is",
+      engine::LogLevel::Error));
+  EXPECT_TRUE(tables.log.Contains("LanguageManager: signin_days \"Day {0\" is not a text with 1 value"));
+  EXPECT_FALSE(tables.log.Contains("Piggy_Tips_Cn"));
+  EXPECT_EQ(TextFormat::Fill(LanguageConfig::Battle_LevelTips, {"7"}), "Level {1}");
+  EXPECT_EQ(TextFormat::Fill(LanguageConfig::Piggy_Tips_Cn, {"3", "150"}), "Watch 3 and take 150");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/LevelEnemyConfigManager.h"
 #include "combat_screens/continue/ContinueView.h"
 #include "combat_screens/guidance/GuidanceView.h"
 #include "combat_screens/hud/BattleView.h"
@@ -13,6 +14,7 @@
 #include "combat_screens/result/ResultView.h"
 #include "combat_screens/skill/SkillView.h"
 #include "combat_screens/tryuse/TryUseView.h"
+#include "core/data/GameJson.h"
 #include "core/ui/TipView.h"
 #include "engine/core/Time.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -24,6 +26,7 @@
 #include "meta/exchange/ConvertStrengthView.h"
 #include "meta/freediamonds/GetDiamondsView.h"
 #include "meta/goldpool/OnlineRevenueView.h"
+#include "meta/levels/LevelManager.h"
 #include "meta/levels/SelectLevelView.h"
 #include "meta/menu/MainView.h"
 #include "meta/missions/DailyMissionView.h"
@@ -37,6 +40,7 @@
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
 #include "support/ScreenFixture.h"
+#include "tests/core/StoreFixture.h"
 
 namespace {
 
@@ -131,16 +135,16 @@ struct Screen {
 };
 
 template <class T>
-Screen Entry(std::string notification = {}) {
+Screen Entry(std::string notification = {}, engine::Value body = {}) {
   return {T::NAME,
           notification,
           T::MediatorType::NAME,
           T::LAYER,
-          [notification] {
+          [notification, body] {
             if (notification.empty()) {
               Views().ShowView<T>();
             } else {
-              Views().ShowView<T>(notification);
+              Views().ShowView<T>(notification, body);
             }
           },
           [] { Views().HideView<T>(); }};
@@ -155,16 +159,16 @@ const std::vector<Screen>& Registry() {
       Entry<SettingView>("SETTING_VIEW_INIT"),
       Entry<ContinueView>("CONTINUE_VIEW_INIT"),
       Entry<ResultView>("RESULT_VIEW_INIT"),
-      Entry<SelectLevelView>("SELECT_VIEW_INIT"),
+      Entry<SelectLevelView>("SELECT_VIEW_INIT", 1),  // chapter 1
       Entry<AirDropView>("AIRDROP_VIEW_INIT"),
       Entry<OnlineRevenueView>("ONLINE_VIEW_INIT"),
       Entry<ConvertCoinView>("CONVERTCOIN_VIEW_INIT"),
       Entry<ConvertStrengthView>("CONVERTSTRENGTH_VIEW_INIT"),
       Entry<GetDiamondsView>("GETDIAMONDS_VIEW_INIT"),
-      Entry<TryUseView>("TRYUSW_VIEW_INIT"),
+      Entry<TryUseView>("TRYUSW_VIEW_INIT", engine::Value(1)),  // the gun offered
       Entry<WeaponShopView>("WEAPONSHOP_VIEW_INIT"),
       Entry<PauseView>("PAUSE_VIEW_INIT"),
-      Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT"),
+      Entry<WeaponUnlockView>("WEAPONUNLOCK_VIEW_INIT", 10),  // the M4A1
       Entry<DailyMissionView>("DAILYMISSION_VIEW_INIT"),
       Entry<PiggyBankView>("PIGGYBANK_VIEW_INIT"),
       Entry<GradeView>("GRADE_VIEW_INIT"),
@@ -185,7 +189,12 @@ const std::vector<Screen>& Registry() {
 class EveryScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachTime) {
+  StoreFixture store;
   ScreenFixture s;
+  s.LoadShippedData();  // the screens draw what the tables and managers hold
+  // A running level with its enemies, for the result screen's table.
+  LevelEnemyConfigManager::Instance().enemyList.assign(4, LevelEnemyInfo(1, 1, 1, 1, 1));
+  LevelManager::Instance().curSelectLv = 1;
   const Screen& screen = Registry()[GetParam()];
   auto probe = s.Probe({screen.notification.empty() ? std::string("NO_NOTIFICATION") : screen.notification});
   auto delivered = [&] { return screen.notification.empty() ? 1 : probe->Count(screen.notification); };

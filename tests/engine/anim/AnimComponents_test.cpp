@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/io/AssetKinds.h"
 #include "engine/io/Template.h"
 #include "support/EngineFixture.h"
 
@@ -30,6 +31,22 @@ TEST(AnimComponents, AnimatorLoadsItsControllerByName) {
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
   e.Frame(0.25f);
   EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+}
+
+TEST(AnimComponents, AControllerFileLoadsAsItsOwnAssetKind) {
+  EngineFixture e;
+  const AssetKindLoader* loader = AssetKinds::Find("controller");
+  ASSERT_NE(loader, nullptr);
+  std::string json = R"({"format": "sandbag-animator", "version": 1,
+    "parameters": [{"name": "state", "type": "int"}],
+    "layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1}]}]})";
+  std::vector<std::uint8_t> payload(json.begin(), json.end());
+  auto controller = std::dynamic_pointer_cast<AnimatorController>((*loader)(payload, "Supply", nullptr));
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->name(), "Supply");
+  EXPECT_EQ(controller->FindParameter("state"), 0);
+  std::string broken = "{}";
+  EXPECT_EQ((*loader)(std::vector<std::uint8_t>(broken.begin(), broken.end()), "Broken", nullptr), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/Template.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -157,6 +158,22 @@ TEST_F(AnimatorTest, DisablingPausesAndReactivatingStartsOver) {
   EXPECT_TRUE(Base().IsName("Idle"));
   EXPECT_FLOAT_EQ(Base().normalizedTime, 0);
   EXPECT_EQ(animator->GetInteger("State"), 0);
+}
+
+TEST_F(AnimatorTest, AnAnimatorLoadedInactiveIgnoresParametersUntilItWakes) {
+  auto controller = AnimatorController::Parse(kSoldier, "Soldier");
+  auto tpl = Template::Parse(R"({"format": "sandbag-template", "version": 1, "root": {"name": "box", "active": false,
+    "components": [{"type": "Animator", "fields": {"controller": "Soldier"}}]}})",
+                             "Box.prefab", [&](std::string_view) -> std::shared_ptr<Asset> { return controller; });
+  ASSERT_NE(tpl, nullptr);
+  auto* sleeping = Object::Instantiate(tpl->root())->GetComponent<Animator>();
+  sleeping->SetInteger("State", 1);
+  sleeping->SetTrigger("Pressed");
+  EXPECT_EQ(sleeping->GetInteger("State"), 0);
+  EXPECT_TRUE(e.log.Contains("parameter 'State' is not bound yet", LogLevel::Warning));
+  sleeping->gameObject()->SetActive(true);
+  sleeping->SetInteger("State", 1);
+  EXPECT_EQ(sleeping->GetInteger("State"), 1);
 }
 
 TEST_F(AnimatorTest, WithoutAControllerNothingPlays) {

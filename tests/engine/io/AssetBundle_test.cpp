@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "engine/io/AssetKinds.h"
@@ -106,6 +107,24 @@ TEST_F(AssetBundleTest, TemplatesFindTheAssetsOfOtherLoadedBundlesAndKeepThemAft
   crate->Unload();
   EXPECT_EQ(holder->table->text, "x");
   EXPECT_EQ(AssetBundle::FindLoadedAsset("Assets.Project.GameJson.T.json"), nullptr);
+}
+
+TEST_F(AssetBundleTest, AnAnimatorTakesItsControllerFromItsOwnBundle) {
+  auto controllers = Open("controllers", {{"Assets.Project.Animators.Pressed.controller", "controller",
+                                           "Assets/Project/Animators/Pressed.controller",
+                                           Bytes(R"({"format": "sandbag-animator", "version": 1,
+                                             "parameters": [{"name": "Pressed", "type": "trigger"}],
+                                             "layers": [{"name": "Base Layer", "states": [{"name": "Idle"}]}]})")}});
+  auto button = Open("button", {{"Assets.Project.Prefabs.Button.prefab", "template", "Assets/Project/Prefabs/Button.prefab",
+                                 Bytes(R"({"format": "sandbag-template", "version": 1, "root": {"name": "Button",
+                                   "components": [{"type": "Animator", "fields": {
+                                     "controller": "Assets.Project.Animators.Pressed.controller"}}]}})")}});
+  auto prefab = std::dynamic_pointer_cast<Template>(button->LoadAsset("Assets.Project.Prefabs.Button.prefab"));
+  ASSERT_NE(prefab, nullptr);
+  const auto& controller = prefab->root()->GetComponent<Animator>()->controller();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->name(), "Pressed");
+  EXPECT_EQ(controller->FindParameter("Pressed"), 0);
 }
 
 TEST_F(AssetBundleTest, AssetThatNamesItselfStopsWithALogLine) {

@@ -1,6 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,58 @@ TEST_F(TweenManagement, ATweenWhoseTargetIsDestroyedEndsQuietly) {
   EXPECT_FALSE(called);
   EXPECT_EQ(e.log.Count(LogLevel::Warning) + e.log.Count(LogLevel::Error), 0);
 }
+
+// A tween that would not move this frame still ends once its target is gone:
+// nothing it captured is kept alive, and it never calls back into a torn-down owner.
+struct IdleTweenCase {
+  const char* name;
+  std::function<Tween(Transform*)> make;
+  friend void PrintTo(const IdleTweenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TweensOfAGoneTarget : public TweenFixture, public ::testing::WithParamInterface<IdleTweenCase> {};
+
+TEST_P(TweensOfAGoneTarget, EndQuietlyWhateverTheirState) {
+  Transform* t = MakeTransform();
+  bool called = false;
+  Tween tween = GetParam().make(t).OnComplete([&] { called = true; }).OnKill([&] { called = true; });
+  e.Frame(0.25f);
+  called = false;
+  Object::Destroy(t->gameObject());
+  e.Frame(0.25f);
+  e.Frame(0.25f);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_FALSE(called);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TweenManagement, TweensOfAGoneTarget,
+    ::testing::Values(
+        IdleTweenCase{"Paused",
+                      [](Transform* t) {
+                        PathOptions curve;
+                        curve.type = PathType::CatmullRom;
+                        Tween path = Tweens::Path(t, std::vector<Vector3>{{1, 0, 0}, {2, 1, 0}}, 1.0f, curve);
+                        path.Pause();
+                        return path;
+                      }},
+        IdleTweenCase{"KeptAfterCompleting",
+                      [](Transform* t) { return Tweens::Scale(t, 2.0f, 0.1f).SetAutoKill(false); }},
+        IdleTweenCase{"DelayedCallOfTheTarget",
+                      [](Transform* t) {
+                        Tween call = Tweens::DelayedCall(5.0f, [] {}).SetTarget(t);
+                        call.Pause();
+                        return call;
+                      }},
+        IdleTweenCase{"PausedSequenceMovingIt",
+                      [](Transform* t) -> Tween {
+                        Sequence s = Tweens::CreateSequence();
+                        s.AppendInterval(5.0f).Append(Tweens::Move(t, Vector3(1, 0, 0), 1.0f));
+                        s.Pause();
+                        return s;
+                      }}),
+    [](const ::testing::TestParamInfo<IdleTweenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TweenManagement, KillByTargetStopsOnlyThatTargetsTweens) {
   Transform* a = MakeTransform("a");

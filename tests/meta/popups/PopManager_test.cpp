@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DueCase{"NothingDue", true, true, 5, false, false, PopType::Null}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PopManager, EachMenuInitialisationOpensTheNextQueuedPopUp) {
+// Two battles without the menu between them (a restart from the result screen) queue two entries.
+TEST(PopManager, TheFirstQueuedPopUpOpensAfterTheDelayAndTheStaleRestIsDropped) {
   StoreFixture store;
   ScreenFixture s;
   auto probe = s.Probe({"SIGN_IN_VIEW_INIT", "ONLINE_VIEW_INIT"});
@@ -85,12 +86,12 @@ TEST(PopManager, EachMenuInitialisationOpensTheNextQueuedPopUp) {
   s.Run(0.3f);
   EXPECT_EQ(probe->Count("SIGN_IN_VIEW_INIT"), 0);  // 0.4 s after the menu
   EXPECT_TRUE(s.RunUntil([&] { return probe->Count("SIGN_IN_VIEW_INIT") == 1; }));
-  EXPECT_EQ(probe->Count("ONLINE_VIEW_INIT"), 0);
+  EXPECT_TRUE(pops.popList.empty());
 
   pops.CheckAndDoPopView();
-  EXPECT_TRUE(s.RunUntil([&] { return probe->Count("ONLINE_VIEW_INIT") == 1; }));
-  EXPECT_TRUE(GoldPoolManager::Instance().isPop);
-  EXPECT_TRUE(pops.popList.empty());
+  s.Run(1.0f);
+  EXPECT_EQ(probe->Count("ONLINE_VIEW_INIT"), 0);
+  EXPECT_FALSE(GoldPoolManager::Instance().isPop);
   EXPECT_EQ(pops.PopFirstObj(), PopType::Null);
 }
 

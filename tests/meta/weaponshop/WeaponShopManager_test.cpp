@@ -66,6 +66,23 @@ TEST_F(WeaponShopFixture, ShopTermsOfAMissingGunAreGunThreesWithAnError) {
   EXPECT_TRUE(tables.log.Contains("12", engine::LogLevel::Error));
 }
 
+TEST_F(WeaponShopFixture, AGunTheShopTableLacksIsNotSoldAtAnotherGunsPrice) {
+  SetGuns({{3, 1, 1, 1, 30}});
+  GunConfigStruct orphan;  // in the gun table, not in the shop table
+  orphan.GunID = 12;
+  orphan.ShootType = 1;
+  orphan.Unlock = 1;
+  GameJson::GunConfigJson.push_back(orphan);
+  PlayerManager::Instance().playerData.InitGunData();
+  WeaponShopManager& shop = WeaponShopManager::Instance();
+  shop.Init();
+  GameGlobalData::gold = 1000;
+  EXPECT_FALSE(shop.BuyWeapon(12, 1));
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1000);
+  EXPECT_FALSE(shop.IsUnlock(12));
+  EXPECT_TRUE(tables.log.Contains("the purchase is refused", engine::LogLevel::Error));
+}
+
 TEST_F(WeaponShopFixture, ARedDotWhenTheShopIsOpenAndALockedGunIsAffordable) {
   SetGuns({{1, 1, 0, 1, 0}, {2, 1, 1, 1, 500}, {3, 2, 1, 2, 40}});
   WeaponShopManager& shop = WeaponShopManager::Instance();
@@ -147,6 +164,14 @@ TEST(WeaponShopStage, ThePreviewStageArrivesUnderTheSceneLayerWithBothTurntables
   EXPECT_EQ(shop.sniperParent->parent()->gameObject()->name(), "gun");
   engine::Transform* layer = UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_70);
   EXPECT_EQ(shop.obsParent->parent()->parent()->parent(), layer);
+  EXPECT_EQ(shop.meshRotate.get(), shop.obsParent->GetComponent<MeshRotate>());
+  EXPECT_EQ(shop.sniperMeshRotate.get(), shop.sniperParent->GetComponent<MeshRotate>());
+  s.Frames(3);
+  shop.PauseRotate();  // both turntables, facing forward
+  EXPECT_TRUE(shop.meshRotate->isPause && shop.sniperMeshRotate->isPause);
+  EXPECT_EQ(shop.obsParent->localRotation(), engine::Quaternion::identity);
+  shop.ResumeRotate();
+  EXPECT_FALSE(shop.meshRotate->isPause || shop.sniperMeshRotate->isPause);
 }
 
 }  // namespace

@@ -120,3 +120,28 @@ TEST_F(WeaponUseManagerTest, SaveBeforeTheLoadKeepsWhatIsStored) {
 }
 
 }  // namespace
+
+TEST_F(WeaponUseManagerTest, GunsMissingFromTheGunTableAreNeverOffered) {
+  WeaponUseManager& use = Start();
+  GameJson::GunUseConfigJson.push_back({8, 99, 1, 1000, 0});   // a trial row of no gun
+  use.favoriteWeaponList[2] = use.favoriteWeaponList[3] = 77;  // two favourites of no gun
+  use.Init();
+  EXPECT_TRUE(tables.log.Contains("GunUseConfig offers gun 99"));
+  EXPECT_TRUE(tables.log.Contains("Trial favourite gun 77 is not in GunConfig"));
+  EXPECT_EQ(use.SubmachineGunId, (std::vector<int>{14, 9, 20, 21}));
+
+  // A fresh player passes the missing favourites by without an offer.
+  std::vector<int> offered;
+  for (int i = 0; i < 5; ++i) offered.push_back(use.GetWeaponUseId());
+  EXPECT_EQ(offered, (std::vector<int>{14, 14, 0, 0, 6}));
+
+  // After a trial a missing favourite is no locked gun: the draw decides instead.
+  use.SetUseWeaponId(6, WeaponUseManager::kOnResult);
+  std::set<int> drawn;
+  for (int i = 0; i < 100; ++i) {
+    use.useWeaponIndex = 2;
+    drawn.insert(use.GetWeaponUseId());
+  }
+  EXPECT_FALSE(drawn.contains(77));
+  EXPECT_FALSE(drawn.contains(99));
+}

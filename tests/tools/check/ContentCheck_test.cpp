@@ -9,14 +9,9 @@
 #include "core/data/GameJson.h"
 #include "engine/core/Debug.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/check/Breaches.h"
 
 namespace {
-
-std::string Describe(const std::vector<Breach>& breaches) {
-  std::string text;
-  for (const Breach& b : breaches) text += "\n  " + b.ToString();
-  return text;
-}
 
 // The shipped tables, loaded as the build checks them.
 class ShippedTables : public ::testing::Test {
@@ -141,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                        if (row.GetType == 1) row.GetTimes = 2;
                    },
                    "GunShopConfig", 11, "GetTimes"},
-        BreachCase{"TooFewTexts", [] { GameJson::LanguageJson.resize(141); }, "Language", 0, ""}));
+        BreachCase{"TooFewTexts", [] { GameJson::LanguageJson.resize(141); }, "Language", 0, ""},
+        BreachCase{"GunWithoutItsPopOutTime", [] { Guns()[1].StandUpTimeMutil = 0; }, "GunConfig", 2,
+                   "StandUpTimeMutil"},
+        BreachCase{"UpgradeLevelWithoutHitPoints",
+                   [] { GameJson::PlayerLevelConfigJson[0].HealthValue = -GameJson::PlayerConfigJson[0].HealthValue; },
+                   "PlayerLevelConfig", 1, "HealthValue"}));
 
 TEST(ContentCheckLoad, AMissingOrBrokenTableFileIsNamed) {
   engine::Debug::SetConsoleLevel(engine::LogLevel::None);

@@ -24,12 +24,16 @@ TEST_F(ContentTreeTest, EveryFileUnderAssetsIsAnAssetNamedByItsDottedPath) {
   Put("Assets/Project/GameJson/LevelConfig.json", "[]");
   Put("Assets/Project/Sound/battle_win.mp3", "ID3");
   Put("Assets/Project/Scenes/Levels/7.kestle", R"({"format": "sandbag-scene", "version": 1, "roots": []})");
+  Put("Assets/Project/Animation/Supply.controller", R"({"format": "sandbag-animator", "version": 1})");
   Put("Assets/Project/Notes.md", "no kind");
   Put("Assets/.cache/x.json", "hidden");
   Put("README.md", "outside Assets");
   auto assets = ReadContentTree(content_.Path(), report);
   ASSERT_TRUE(report.ok());
-  ASSERT_EQ(assets.size(), 3u);
+  ASSERT_EQ(assets.size(), 4u);
+  EXPECT_EQ(assets[0].path, "Assets.Project.Animation.Supply.controller");
+  EXPECT_EQ(assets[0].kind, "controller");
+  assets.erase(assets.begin());
   EXPECT_EQ(assets[0].path, "Assets.Project.GameJson.LevelConfig.json");
   EXPECT_EQ(assets[0].sourcePath, "Assets/Project/GameJson/LevelConfig.json");
   EXPECT_EQ(assets[0].kind, "text");
