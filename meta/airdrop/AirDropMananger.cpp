@@ -4,6 +4,7 @@
 #include "core/data/StoredInt.h"
 #include "core/data/StoredState.h"
 #include "core/framework/GameUtils.h"
+#include "core/framework/PluginExtensions.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -45,11 +46,7 @@ void AirDropMananger::PauseTimer() {
   if (airTimer) airTimer->Pause();
 }
 
-void AirDropMananger::CancelTimer() {
-  if (!airTimer) return;
-  airTimer->Cancel();
-  airTimer.reset();
-}
+void AirDropMananger::CancelTimer() { PluginExtensions::CancelAndRelease(airTimer); }
 
 bool AirDropMananger::CheckShow() {
   if (!LevelOpenFuncManager::Instance().IsOpenAirdrop()) return false;
