@@ -1,7 +1,5 @@
 #include "core/app/GameManager.h"
 
-#include "combat/battle/GuidanceManager.h"
-#include "combat/battle/SkillManager.h"
 #include "combat/effects/EffectManager.h"
 #include "combat/scene/BulletHoleManager.h"
 #include "combat/scene/SceneController.h"
@@ -22,11 +20,7 @@
 #include "engine/core/Fields.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/platform/Application.h"
-#include "meta/freediamonds/GetDiamondsManager.h"
-#include "meta/levels/ChapterManager.h"
 #include "meta/wallet/CostManager.h"
-#include "meta/wallet/StrengthManager.h"
-#include "meta/weaponshop/WeaponShopManager.h"
 #include "services/AnalyzeManager.h"
 #include "services/AnalyzeSdk.h"
 #include "services/SDKManager.h"
@@ -53,13 +47,13 @@ void GameManager::Awake() {
   _playerFsmManager = std::make_unique<FsmManager>();
   FloatItemMgr::Instance().Init();
   SceneController::Instance().Init();
-  progress.LoadManager("StrengthManager", [] { StrengthManager::Instance().Init(); });
-  progress.LoadManager("ChapterManager", [] { ChapterManager::Instance().Init(); });
-  progress.LoadManager("GetDiamondsManager", [] { GetDiamondsManager::Instance().Init(); });
-  progress.LoadManager("WeaponShopManager", [] { WeaponShopManager::Instance().Init(); });
+  progress.LoadManager(PersistedManagers::kStrength);
+  progress.LoadManager(PersistedManagers::kChapter);
+  progress.LoadManager(PersistedManagers::kGetDiamonds);
+  progress.LoadManager(PersistedManagers::kWeaponShop);
   HurtTipManager::Instance().Init();
-  progress.LoadManager("GuidanceManager", [] { GuidanceManager::Instance().Init(); });
-  progress.LoadManager("SkillManager", [] { SkillManager::Instance().Init(); });
+  progress.LoadManager(PersistedManagers::kGuidance);
+  progress.LoadManager(PersistedManagers::kSkill);
   BulletHoleManager::Instance().Init();
   EffectManager::Instance().Init();
   CountLaunch();

@@ -161,6 +161,8 @@ void GameCommand::Result(const engine::Value& body) {
     LevelManager::Instance().AddFailTimes(false);
   }
   AnalyzeBaseData::Instance().EndBattle(GameGlobalData::IsPass);
+  // Committed now, not only when the game goes to the background: a crash from here on keeps the battle's result.
+  GameManager::SaveGame();
 }
 
 void GameCommand::Main() {

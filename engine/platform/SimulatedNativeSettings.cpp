@@ -181,7 +181,7 @@ bool SimulatedNativeSettings::FromJson(std::string_view text, SimulatedNativeSet
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number beyond a double
     Debug::LogError(std::string(source) + " is not JSON (" + e.what() + "); every default is kept");
     return false;
   }

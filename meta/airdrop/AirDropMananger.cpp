@@ -3,6 +3,7 @@
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/StoredState.h"
 #include "core/framework/GameUtils.h"
+#include "core/framework/PluginExtensions.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -44,11 +45,7 @@ void AirDropMananger::PauseTimer() {
   if (airTimer) airTimer->Pause();
 }
 
-void AirDropMananger::CancelTimer() {
-  if (!airTimer) return;
-  airTimer->Cancel();
-  airTimer.reset();
-}
+void AirDropMananger::CancelTimer() { PluginExtensions::CancelAndRelease(airTimer); }
 
 bool AirDropMananger::CheckShow() {
   if (!LevelOpenFuncManager::Instance().IsOpenAirdrop()) return false;

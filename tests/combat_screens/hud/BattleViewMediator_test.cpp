@@ -59,6 +59,16 @@ TEST_F(BattleHud, ThePauseButtonWorksOnlyWhileTheBattleRuns) {
   ASSERT_TRUE(s.RunUntil([&] { return probe->Count("PAUSE_VIEW_INIT") == 1; }));
 }
 
+TEST_F(BattleHud, TheEnemyCountShowsTheKilledOfTheWholeAndFillsItsBarAsMuch) {
+  // The sender gives the enemies left and the whole battle's count.
+  Send("BATTLE_VIEW_ENEMYCOUNT", {3, 5, engine::Value()});
+  EXPECT_EQ(hud->txt_enemyCount->text(), "2/5");
+  EXPECT_FLOAT_EQ(hud->img_enemyCountSlider->fillAmount(), 0.4f);
+  Send("BATTLE_VIEW_ENEMYCOUNT", {0, 0, engine::Value()});  // a level without enemies divides by nothing
+  EXPECT_EQ(hud->txt_enemyCount->text(), "0/0");
+  EXPECT_FLOAT_EQ(hud->img_enemyCountSlider->fillAmount(), 0.0f);
+}
+
 TEST_F(BattleHud, FallingHitPointsFlashThenBlinkTheBarThenPulseTheScreenAndAFullBarStopsBoth) {
   Send("BATTLE_VIEW_PLAYERHP", {45, 100});
   EXPECT_EQ(hud->txt_playerHp->text(), "45/100");

@@ -105,9 +105,11 @@ TEST(SimulatedNativeSettings, ABadFileLeavesEveryDefault) {
   std::ofstream(broken) << R"({"init": "fail",)";
   const std::string array = (folder / "array.json").string();
   std::ofstream(array) << R"([{"init": "fail"}])";
+  const std::string huge = (folder / "huge.json").string();
+  std::ofstream(huge) << R"({"init": "fail", "answerDelay": 1e999})";
   const std::string missing = (folder / "missing.json").string();
 
-  for (const std::string& path : {broken, array, missing}) {
+  for (const std::string& path : {broken, array, huge, missing}) {
     SCOPED_TRACE(path);
     MemoryLogSink log;
     SimulatedNativeSettings s;
