@@ -15,6 +15,7 @@
 
 #include "combat/battle/GuidanceManager.h"
 #include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyDefence.h"
 #include "combat/enemies/EnemyEnity.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerManager.h"
@@ -109,9 +110,11 @@ class ShippedLevel : public ::testing::Test {
     consider(EnemyManager::Instance().GetBossEnitys());
     return best;
   }
+  // The chest, or the head of a shield man, whose shield covers the rest of him.
   static engine::Vector3 Aim(const EnemyEnity& enemy) {
-    return enemy.headBody ? enemy.headBody->transform()->position() + engine::Vector3(0, -0.35f, 0)
-                          : enemy.transform()->position() + engine::Vector3(0, 1.2f, 0);
+    if (!enemy.headBody) return enemy.transform()->position() + engine::Vector3(0, 1.2f, 0);
+    const float below = dynamic_cast<const EnemyDefence*>(&enemy) ? 0.0f : 0.35f;
+    return enemy.headBody->transform()->position() + engine::Vector3(0, -below, 0);
   }
 
   // One frame of the finger: it moves the crosshair toward `target`'s chest and stays down.

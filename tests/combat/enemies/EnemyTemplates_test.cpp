@@ -17,6 +17,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyRocket.h"
 #include "combat/enemies/EnemySniper.h"
+#include "combat/player/PlayerManager.h"
 #include "combat/scene/PointRendering.h"
 #include "combat/scene/RenderVis.h"
 #include "core/assets/AssetBundleManager.h"
@@ -39,7 +40,7 @@ bool Is(const EnemyEnity& enemy) {
 }
 bool IsRifleman(const EnemyEnity& enemy) { return typeid(enemy) == typeid(EnemyEnity); }
 
-class EnemyTemplates : public ::testing::TestWithParam<Soldier> {
+class TemplateLoad : public ::testing::Test {
  protected:
   engine::GameObject* LoadCopy(const std::string& name) {
     engine::GameObject* copy = nullptr;
@@ -55,6 +56,8 @@ class EnemyTemplates : public ::testing::TestWithParam<Soldier> {
 
   screens::testing::ScreenFixture s;
 };
+
+class EnemyTemplates : public TemplateLoad, public ::testing::WithParamInterface<Soldier> {};
 
 TEST_P(EnemyTemplates, LoadWholeWithHitCollidersAnAgentAndAController) {
   const Soldier& soldier = GetParam();
@@ -107,6 +110,21 @@ TEST_P(EnemyTemplates, LoadWholeWithHitCollidersAnAgentAndAController) {
     ASSERT_FALSE(renderer->sharedMaterials().empty());
     EXPECT_TRUE(renderer->sharedMaterials().front()->HasProperty("_Threshold")) << renderer->gameObject()->name();
   }
+}
+
+TEST_F(TemplateLoad, AShieldMansHeadStandsClearOfHisShieldByTheRiflesCast) {
+  engine::GameObject* copy = LoadCopy("Enemy3");
+  ASSERT_NE(copy, nullptr);
+  auto* shieldMan = copy->GetComponent<EnemyDefence>();
+  ASSERT_NE(shieldMan, nullptr);
+  ASSERT_NE(shieldMan->defult_defence, nullptr);
+  const auto* shield = shieldMan->defult_defence->GetComponent<engine::Collider>();
+  const auto* head = shieldMan->headBody->GetComponent<engine::Collider>();
+  ASSERT_NE(shield, nullptr);
+  ASSERT_NE(head, nullptr);
+  EXPECT_GT(head->bounds().min().y - shield->bounds().max().y, 0.0f) << "the whole head shows over the shield";
+  // A shot at the middle of his head passes over the shield's top.
+  EXPECT_GT(head->bounds().center.y - PlayerManager::Instance().CastRayRadius, shield->bounds().max().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EnemyTemplates,

@@ -54,6 +54,19 @@ TEST_F(ShippedLevel, ALevelIsWonByShootingEveryPlannedEnemy) {
   EXPECT_TRUE(game.RunUntil([&] { return probe->Count("GAME_SUCCESS") > 0; }, 10 * 60));
 }
 
+TEST_F(ShippedLevel, ABossLevelIsWonByShootingItsPlanAndThenTheHelicopter) {
+  ASSERT_TRUE(StartBattle(10));
+  const int planned = enemies.GetWaveCount();
+  SkillManager::Instance().IsInviable = true;
+  Fight(600);
+  EXPECT_EQ(enemies.curKillCount, planned);
+  ASSERT_EQ(enemies.GetBossEnitys().size(), 1u) << "the helicopter came after the last planned kill";
+  EXPECT_TRUE(enemies.GetBossEnitys().front()->IsDeath());
+  EXPECT_EQ(probe->Count("BATLLEGOLD_UPDATE_ANIM"), planned + 1) << "the boss drops its gold too";
+  EXPECT_EQ(GameGlobalData::GameState, "GAME_SUCCESS");
+  EXPECT_TRUE(game.RunUntil([&] { return probe->Count("GAME_SUCCESS") > 0; }, 10 * 60));
+}
+
 // The living enemy that stands furthest off the screen's left or right edge, with its viewport x.
 std::pair<EnemyEnity*, float> FurthestOffScreen() {
   engine::Camera* camera = CameraManager::Instance().MainCamera.get();
