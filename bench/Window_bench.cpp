@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -39,13 +40,19 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLastLevel = 60;
 
-// The game started to its main menu in a hidden window, in a data folder of its own.
+// The game started to its main menu in a hidden window, in a data folder of its own, every level unlocked. The
+// game starts once a process (its managers outlive an engine), so the benchmarks share one, the menu's first; the
+// data folder is emptied when it starts.
 class WindowedGame {
  public:
-  // `store` runs against the fresh store before the start-up.
-  template <class Store>
-  WindowedGame(benchmark::State& state, Store store) : data_(std::filesystem::temp_directory_path() / "sandbag-window-bench") {
+  static WindowedGame& Shared(benchmark::State& state) {
+    static WindowedGame* game = new WindowedGame(state);  // lives as long as the process
+    return *game;
+  }
+
+  explicit WindowedGame(benchmark::State& state) : data_(std::filesystem::temp_directory_path() / "sandbag-window-bench") {
     engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -63,7 +70,8 @@ class WindowedGame {
     native_ = std::make_unique<engine::SimulatedNative>();
     frontend->Attach(*engine_);
     engine::KeyValueStore::Default().SetInt(GamePrivacy::saveStr, 1);
-    store();
+    engine::KeyValueStore::Default().SetInt("GameLevelID", kLastLevel);
+    engine::KeyValueStore::Default().SetInt(GuidanceManager::kIsFinishGuidanceKey, 1);
     RegisterGame();
     engine::SceneManager::LoadScene(LoadingScene::kName);
     const bool up = RunUntil([] {
@@ -71,13 +79,6 @@ class WindowedGame {
       return GameGlobalData::IsLoadingFinish && loading && loading->isInit;
     });
     if (!up) state.SkipWithError("the start-up did not finish");
-  }
-  ~WindowedGame() {
-    native_.reset();
-    engine_.reset();
-    frontend.reset();
-    engine::DataFolder::SetOverride({});
-    std::filesystem::remove_all(data_);
   }
   WindowedGame(const WindowedGame&) = delete;
   WindowedGame& operator=(const WindowedGame&) = delete;
@@ -109,7 +110,7 @@ class WindowedGame {
 };
 
 void BM_MainMenuFramesInAWindow(benchmark::State& state) {
-  WindowedGame game(state, [] {});
+  WindowedGame& game = WindowedGame::Shared(state);
   if (!game.open()) return;
   game.frontend->TakeDrawCount();  // from here on
   for (auto _ : state) game.Frame();
@@ -117,25 +118,26 @@ void BM_MainMenuFramesInAWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_MainMenuFramesInAWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-// The last boss level (the most kinds of enemy, five alive at once), fought from its first cover with the finger
-// down on the aiming pad, the crosshair steered onto the nearest enemy so the rifle fires; the player cannot die.
-// The helicopter is called in at once, so its missiles fly among the riflemen's bullets and the grenades, under
-// the HUD's hit-point bars, markers and hurt arrows.
+// The last level once every level is unlocked (its rows are then drawn at random, seeded: every kind of enemy,
+// five alive at once), fought from its first cover with the finger down on the aiming pad, the crosshair steered
+// onto the nearest enemy so the rifle fires while the riflemen shoot back and throw grenades, under the HUD's
+// hit-point bars, markers and hurt arrows; the player cannot die. The helicopter is called in at once when the
+// drawn row has one.
 class BusiestBattle {
  public:
-  static constexpr int kLevel = 60;
 
   explicit BusiestBattle(WindowedGame& game) : game_(game) {}
 
-  bool Start() {
-    LevelManager::Instance().curSelectLv = kLevel;
+  // Empty once the battle is at its busiest; else what went wrong.
+  std::string Start() {
+    LevelManager::Instance().curSelectLv = kLastLevel;
     ApplicationFacade::Instance().SendNotification("GAME_START");
     PlayerManager& player = PlayerManager::Instance();
     if (!game_.RunUntil([&] {
           return player.playerEnity && player.playerEnity->CurPlayerState == PlayerState::HideIdle &&
                  !EnemyManager::Instance().GetEnemyEnities().empty();
         }))
-      return false;
+      return "the battle did not start";
     game_.RunUntil([] { return false; }, 30);
     if (SkillView* offer = View<SkillView>(); offer && offer->IsShow) offer->component->btn_giveUp->onClick.Invoke();
     SkillManager::Instance().IsInviable = true;
@@ -143,15 +145,11 @@ class BusiestBattle {
     finger_ = ScreenOf(*hud->img_subGun) + engine::Vector2(-300, -300);
     engine::Input::SimulatePointerDown(finger_);
     EnemyManager::Instance().BossWarning();
-    // Until the helicopter is in and the riflemen are up to their cap.
-    for (int frame = 0; frame < 20 * 60; ++frame) {
-      Step();
-      if (!EnemyManager::Instance().GetBossEnitys().empty() && frame > 10 * 60) break;
-    }
-    return !EnemyManager::Instance().GetBossEnitys().empty();
+    // Ten seconds of the fight, for the enemies to come out and the shots to fly.
+    for (int frame = 0; frame < 10 * 60; ++frame) Step();
+    if (GameGlobalData::GameState != "GAME_START") return "the battle is over already (" + GameGlobalData::GameState + ")";
+    return {};
   }
-  ~BusiestBattle() { engine::Input::SimulatePointerUp(finger_); }
-
   // One frame: the finger moves the crosshair a step toward the nearest enemy.
   void Step() {
     if (const EnemyEnity* target = Nearest()) {
@@ -204,20 +202,23 @@ class BusiestBattle {
 };
 
 void BM_BusiestBattleFramesInAWindow(benchmark::State& state) {
-  WindowedGame game(state, [] {
-    engine::KeyValueStore::Default().SetInt("GameLevelID", BusiestBattle::kLevel);
-    engine::KeyValueStore::Default().SetInt(GuidanceManager::kIsFinishGuidanceKey, 1);
-  });
+  WindowedGame& game = WindowedGame::Shared(state);
   if (!game.open()) return;
-  BusiestBattle battle(game);
-  if (!battle.Start()) {
-    state.SkipWithError("the battle did not reach its boss");
+  static BusiestBattle* battle = nullptr;  // started once; later runs go on fighting it
+  static std::string failed;
+  if (!battle) {
+    battle = new BusiestBattle(game);
+    failed = battle->Start();
+  }
+  if (!failed.empty()) {
+    state.SkipWithError(failed.c_str());
     return;
   }
   game.frontend->TakeDrawCount();  // from here on
-  for (auto _ : state) battle.Step();
+  for (auto _ : state) battle->Step();
   game.Report(state);
   state.counters["enemies"] = static_cast<double>(EnemyManager::Instance().GetEnemyEnities().size());
+  state.counters["bosses"] = static_cast<double>(EnemyManager::Instance().GetBossEnitys().size());
 }
 BENCHMARK(BM_BusiestBattleFramesInAWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
