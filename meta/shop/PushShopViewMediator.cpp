@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "meta/shop/PushShopView.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/weaponshop/WeaponShopManager.h"
 #include "services/AnalyzeManager.h"
 #include "services/InAppPayManager.h"
 
@@ -39,7 +40,8 @@ void PushShopViewMediator::Init(int shopId) {
   curShopId = shopId;
   auto row = Pay().ShopConfigDicts.find(shopId);
   if (row == Pay().ShopConfigDicts.end()) {
-    engine::Debug::LogError("PushShopView: the shop table has no row " + std::to_string(shopId) + "; nothing is offered");
+    engine::Debug::LogError("PushShopView: the shop table has no row " + std::to_string(shopId) +
+                            "; nothing is offered");
     view().OnHide(nullptr);
     return;
   }
@@ -54,6 +56,7 @@ void PushShopViewMediator::Init(int shopId) {
   c.txt_buyGunCost->SetText(price);
   const GunConfigStruct* gun = PlayerManager::Instance().playerData.GetGunDataById(curWeaponId);
   c.txt_gunName->SetText(gun ? gun->GunName : "");
+  c.rawImg_weaponIcon->SetTexture(gun ? WeaponShopManager::Instance().GetTexture(gun->GunName) : nullptr);
 }
 
 void PushShopViewMediator::BuyGun() {

@@ -2,8 +2,9 @@
 // The push offer after a battle: the shop gun, or no ads, for real money
 // whatever the shop switch says. It opens on "PUSHSHOP_VIEW_INIT" with the
 // offered shop row as its body (the no-ads form, row 5) or without one (the
-// row ShopManager offered). A payment grants through InAppPayManager and then
-// closes the screen; a failed one leaves it open.
+// row ShopManager offered); the gun form shows the gun's name and icon. A
+// payment grants through InAppPayManager and then closes the screen; a failed
+// one leaves it open.
 
 #include <string>
 #include <vector>

@@ -38,6 +38,8 @@ TEST_F(PushOfferFlow, TheLockedShopGunIsPushedOnceARunAndBoughtForMoney) {
   EXPECT_TRUE(Shown(c.obj_gun));
   EXPECT_FALSE(Shown(c.obj_noAds));
   EXPECT_EQ(c.txt_gunName->text(), "M4A1 Gold");
+  EXPECT_EQ(c.rawImg_weaponIcon->texture(), WeaponShopManager::Instance().GetTexture("M4A1 Gold"));
+  EXPECT_NE(c.rawImg_weaponIcon->texture(), nullptr);
   EXPECT_EQ(c.txt_buyGunCost->text(), "$4.99");
   native().settings().pay = engine::PayAnswer::Fail;
   Tap(c.btn_buyGun);
