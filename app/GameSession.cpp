@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/HeadlessConsent.h"
+#include "app/bot/PlayerBot.h"
 #include "core/app/GameSetup.h"
 #include "core/app/LoadingScene.h"
 #include "core/app/StartScene.h"
@@ -35,6 +36,7 @@ StartupLog* CreateRunObjects(const RunOptions& options) {
   engine::Object::DontDestroyOnLoad(run);
   run->AddComponent<FrameCounter>();
   run->AddComponent<HeadlessConsent>()->answer = options.privacyAnswer;
+  if (options.autoplay != Autoplay::Off) run->AddComponent<bot::PlayerBot>()->Play(options.autoplay, options.levels.value_or(0));
   return run->AddComponent<StartupLog>();
 }
 
