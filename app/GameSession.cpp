@@ -4,6 +4,7 @@
 
 #include "app/HeadlessConsent.h"
 #include "app/RunLog.h"
+#include "app/bot/PlayerBot.h"
 #include "core/app/GameSetup.h"
 #include "core/app/LoadingScene.h"
 #include "core/app/StartScene.h"
@@ -22,6 +23,7 @@ StartupLog* CreateRunObjects(const RunOptions& options) {
   engine::Object::DontDestroyOnLoad(run);
   run->AddComponent<RunLog>();
   run->AddComponent<HeadlessConsent>()->answer = options.privacyAnswer;
+  if (options.autoplay != Autoplay::Off) run->AddComponent<bot::PlayerBot>()->Play(options.autoplay, options.levels.value_or(0));
   return run->AddComponent<StartupLog>();
 }
 

@@ -3,8 +3,9 @@
 // the clock given, a stepped one by default), the simulated native layer, the
 // game's types, the program's own objects kept across scene loads (the
 // consent answer, the start-up log, the run's log of screens, battles and
-// status), and the first scene. Finish delivers the quit, whose path saves the player's
-// progress, and saves the store.
+// status, the player bot with --autoplay), and the first scene. Finish
+// delivers the quit, whose path saves the player's progress, and saves the
+// store.
 
 #include <memory>
 

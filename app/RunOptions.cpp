@@ -8,7 +8,7 @@ namespace sandbag {
 const char* const kUsage =
     "usage: sandbag [--seconds S | --frames N] [--data DIR] [--seed N] [--screen WxH] [--window WxH | --headless] "
     "[--screenshot FILE] [--native FILE] [--accept-privacy | --refuse-privacy] [--log-level log|warning|error|none] "
-    "[--help]";
+    "[--autoplay [lose]] [--levels N] [--help]";
 
 const char* const kHelp =
     "Runs the game in a window where there is a display (the mouse is the touch screen, Escape the back key),\n"
@@ -25,6 +25,9 @@ const char* const kHelp =
     "  --accept-privacy  tap Agree when the privacy consent is asked (it is asked until agreed once)\n"
     "  --refuse-privacy  tap Disagree, which quits (default: wait at the question, as the game does)\n"
     "  --log-level L     lowest level printed: log, warning, error, none (default log)\n"
+    "  --autoplay [lose] a bot plays: it answers the consent, takes the pop-ups, buys upgrades and fights\n"
+    "                    level after level; with lose it never fires (default: nobody plays)\n"
+    "  --levels N        with --autoplay, quit after N battles (default: play on)\n"
     "  --help            this text\n";
 
 namespace {
@@ -67,6 +70,12 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
       options.privacyAnswer = answer;
       continue;
     }
+    if (arg == "--autoplay") {
+      const bool lose = i + 1 < args.size() && args[i + 1] == "lose";
+      options.autoplay = lose ? Autoplay::Lose : Autoplay::Win;
+      i += lose;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       error = arg.rfind("--", 0) == 0 ? "missing value for " + arg : "unknown argument " + arg;
       return std::nullopt;
@@ -97,6 +106,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     } else if (arg == "--screenshot") {
       ok = !value.empty();
       options.screenshot = value;
+    } else if (arg == "--levels") {
+      int n = 0;
+      ok = ParseNumber(value, n) && n > 0;
+      options.levels = n;
     } else if (arg == "--log-level") {
       ok = engine::Debug::ParseLevel(value, options.logLevel);
     } else {
@@ -111,6 +124,14 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
   if (options.seconds && options.frames) {
     error = "give --seconds or --frames, not both";
     return std::nullopt;
+  }
+  if (options.levels && options.autoplay == Autoplay::Off) {
+    error = "--levels needs --autoplay";
+    return std::nullopt;
+  }
+  // The bot answers the consent as a player would, unless told to refuse.
+  if (options.autoplay != Autoplay::Off && options.privacyAnswer == PrivacyAnswer::None) {
+    options.privacyAnswer = PrivacyAnswer::Accept;
   }
   if (options.headless && windowGiven) {
     error = "give --window or --headless, not both";

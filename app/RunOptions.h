@@ -13,6 +13,9 @@ namespace sandbag {
 // The tap on the consent question, given on the command line; without one the game waits, as it does on a phone.
 enum class PrivacyAnswer { None, Accept, Refuse };
 
+// The player bot of --autoplay: off, playing to win, or never firing (the losing path).
+enum class Autoplay { Off, Win, Lose };
+
 struct RunOptions {
   std::optional<double> seconds;  // of game time
   std::optional<long> frames;
@@ -27,6 +30,8 @@ struct RunOptions {
   std::string screenshot;  // PNG of the last frame drawn in the window, written at the end
   engine::LogLevel logLevel = engine::LogLevel::Log;
   PrivacyAnswer privacyAnswer = PrivacyAnswer::None;
+  Autoplay autoplay = Autoplay::Off;
+  std::optional<int> levels;  // battles the bot plays before it quits
   bool help = false;
 };
 

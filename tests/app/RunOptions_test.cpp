@@ -28,6 +28,24 @@ TEST(RunOptions, TheConsentAnswerIsAFlagAndOnlyOneMayBeGiven) {
   EXPECT_EQ(error, "give --accept-privacy or --refuse-privacy, not both");
 }
 
+TEST(RunOptions, AutoplayTakesAnOptionalLoseAndAnswersTheConsentUnlessToldToRefuse) {
+  std::string error;
+  auto win = ParseRunOptions({"--autoplay", "--levels", "20", "--seed", "1"}, error);
+  ASSERT_TRUE(win) << error;
+  EXPECT_EQ(win->autoplay, Autoplay::Win);
+  EXPECT_EQ(*win->levels, 20);
+  EXPECT_EQ(win->seed, 1u);
+  EXPECT_EQ(win->privacyAnswer, PrivacyAnswer::Accept);
+  auto lose = ParseRunOptions({"--autoplay", "lose", "--levels", "1"}, error);
+  ASSERT_TRUE(lose) << error;
+  EXPECT_EQ(lose->autoplay, Autoplay::Lose);
+  EXPECT_EQ(ParseRunOptions({"--autoplay", "--refuse-privacy"}, error)->privacyAnswer, PrivacyAnswer::Refuse);
+  EXPECT_EQ(ParseRunOptions({}, error)->autoplay, Autoplay::Off);
+  EXPECT_FALSE(ParseRunOptions({"--levels", "3"}, error));
+  EXPECT_EQ(error, "--levels needs --autoplay");
+  EXPECT_FALSE(ParseRunOptions({"--autoplay", "--levels", "0"}, error));
+}
+
 TEST(RunOptions, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> cases = {
       {"--seconds"},

@@ -1,0 +1,47 @@
+// The memory of a long play: 30 battles by the player bot from a new install.
+// Reported: the peak resident size of the process (target: at most 150 MB) and
+// the growth of the resident size from the end of battle 10 to the end of
+// battle 30 (target: at most 5 %), which a leak between battles would show.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+
+#include "BotRun.h"
+
+namespace {
+
+// The resident size now, in megabytes.
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakResidentMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+void BM_BotPlaysThirtyBattles(benchmark::State& state) {
+  double atTen = 0, atThirty = 0;
+  for (auto _ : state) {
+    const int played = PlayBotBattles(30, [&](int battle) {
+      if (battle == 10) atTen = ResidentMb();
+      if (battle == 30) atThirty = ResidentMb();
+    });
+    if (played != 30) state.SkipWithError("the bot did not play thirty battles");
+  }
+  state.counters["peak_MB"] = PeakResidentMb();
+  state.counters["rss10_MB"] = atTen;
+  state.counters["rss30_MB"] = atThirty;
+  state.counters["growth_pct"] = atTen > 0 ? (atThirty - atTen) / atTen * 100 : 0;
+}
+BENCHMARK(BM_BotPlaysThirtyBattles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
