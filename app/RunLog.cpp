@@ -26,19 +26,19 @@ class BattleLogMediator : public Mvc::Patterns::Mediator {
   std::vector<std::string> ListNotificationInterests() override {
     using engine::Debug;
     return {
-        RegistEvent("GAME_START", [](const auto&) { Debug::Log("Battle: " + Level() + " starts"); }),
-        RegistEvent("GAME_PAUSE", [](const auto&) { Debug::Log("Battle: paused"); }),
+        RegistEvent("GAME_START", [](const auto&) { Debug::Log("Flow: " + Level() + " starts"); }),
+        RegistEvent("GAME_PAUSE", [](const auto&) { Debug::Log("Flow: paused"); }),
         RegistEvent("GAME_CONTINUE",
                     [](const auto& n) {
                       Debug::Log(n->Body().AsString() == "revive" && !GameGlobalData::IsPass
-                                     ? "Battle: the player is revived"
-                                     : "Battle: resumed");
+                                     ? "Flow: the player is revived"
+                                     : "Flow: resumed");
                     }),
-        RegistEvent("GAME_FAIL", [](const auto&) { Debug::Log("Battle: the player is down"); }),
+        RegistEvent("GAME_FAIL", [](const auto&) { Debug::Log("Flow: the player is down"); }),
         RegistEvent("GAME_RESULT",
-                    [](const auto&) { Debug::Log("Battle: " + Level() + (GameGlobalData::IsPass ? " won" : " lost")); }),
-        RegistEvent("GAME_RETURN", [](const auto&) { Debug::Log("Battle: " + Level() + " given up for the menu"); }),
-        RegistEvent("GAME_REFRASH", [](const auto&) { Debug::Log("Battle: " + Level() + " again"); }),
+                    [](const auto&) { Debug::Log("Flow: " + Level() + (GameGlobalData::IsPass ? " won" : " lost")); }),
+        RegistEvent("GAME_RETURN", [](const auto&) { Debug::Log("Flow: " + Level() + " given up for the menu"); }),
+        RegistEvent("GAME_REFRASH", [](const auto&) { Debug::Log("Flow: " + Level() + " again"); }),
     };
   }
 };

@@ -50,10 +50,10 @@ TEST(RunLog, TheBattleFlowIsLoggedAsAPlayerLivesIt) {
     const char* body;
     const char* logged;
   };
-  for (const Step& step : {Step{"GAME_PAUSE", "", "Battle: paused"},
-                           Step{"GAME_CONTINUE", "pause", "Battle: resumed"},
-                           Step{"GAME_SUCCESS", "", "Battle: level 1 won"},
-                           Step{"GAME_RETURN", "", "Battle: level 1 given up for the menu"}}) {
+  for (const Step& step : {Step{"GAME_PAUSE", "", "Flow: paused"},
+                           Step{"GAME_CONTINUE", "pause", "Flow: resumed"},
+                           Step{"GAME_SUCCESS", "", "Flow: level 1 won"},
+                           Step{"GAME_RETURN", "", "Flow: level 1 given up for the menu"}}) {
     game.log.Clear();
     ApplicationFacade::Instance().SendNotification(step.notification, engine::Value(step.body));
     EXPECT_EQ(LinesStartingWith(game.log, step.logged), 1) << step.notification;
