@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -101,8 +100,6 @@ struct LocalWebServer::Tls {
 LocalWebServer::LocalWebServer(Routes routes, Scheme scheme, double lifetimeSeconds)
     : routes_(std::move(routes)), scheme_(scheme) {
   if (scheme_ == Scheme::Https) {
-    // TLS writes with plain write(): a client that hung up must end in EPIPE, not kill the test program.
-    std::signal(SIGPIPE, SIG_IGN);
     EVP_PKEY* key = EVP_EC_gen("P-256");
     if (key == nullptr) throw std::runtime_error("cannot make the test key");
     X509* certificate = MakeSelfSignedCertificate(key);
