@@ -14,6 +14,10 @@
 void AudioManager::Init(MissingHandler onIncomplete) {
   _onIncomplete = std::move(onIncomplete);
   _loadCount = AudioClipList::kClipCount;
+  // A later run in this process loads again and counts from none.
+  _loadIndex = 0;
+  _answered = 0;
+  DropDeadSources();
   AddClipGroup(AudioClipList::mp3Names, AudioClipList::kMp3Extension);
   AddClipGroup(AudioClipList::wavNames, AudioClipList::kWavExtension);
   SetAllVolume(1, _switches.isSound && _switches.isSound() ? 1.0f : 0.0f);
@@ -64,21 +68,37 @@ engine::AudioSource* AudioManager::MakeSource(bool loop) {
   return source;
 }
 
+std::vector<engine::AudioSource*> AudioManager::Live(const std::vector<SourceRef>& sources) {
+  std::vector<engine::AudioSource*> live;
+  for (const SourceRef& source : sources) {
+    if (source) live.push_back(source.get());
+  }
+  return live;
+}
+
+void AudioManager::DropDeadSources() {
+  auto dead = [](const SourceRef& source) { return source == nullptr; };
+  std::erase_if(_audioSourceList, dead);
+  std::erase_if(_audioBgmList, dead);
+  std::erase_if(_speciAudioPool, [&](const auto& entry) { return dead(entry.second); });
+}
+
+engine::AudioSource* AudioManager::BgmSource() {
+  DropDeadSources();
+  // No music before the clips are in; after, a music source gone with its object is made again.
+  if (_audioBgmList.empty() && !_audioClipDic.empty()) _audioBgmList.push_back(MakeSource(true));
+  return _audioBgmList.empty() ? nullptr : _audioBgmList.front().get();
+}
+
 engine::AudioSource* AudioManager::SpeciSource(const std::string& name) {
-  engine::AudioSource*& source = _speciAudioPool[name];
+  SourceRef& source = _speciAudioPool[name];
   if (!source) source = MakeSource(false);
-  return source;
+  return source.get();
 }
 
 engine::AudioSource* AudioManager::FindSpeciSource(const std::string& name) const {
   auto it = _speciAudioPool.find(name);
-  return it == _speciAudioPool.end() ? nullptr : it->second;
-}
-
-std::vector<engine::AudioSource*> AudioManager::SpeciSources() const {
-  std::vector<engine::AudioSource*> sources;
-  for (const auto& [name, source] : _speciAudioPool) sources.push_back(source);
-  return sources;
+  return it == _speciAudioPool.end() ? nullptr : it->second.get();
 }
 
 bool AudioManager::IsSoundOn() const {
@@ -92,8 +112,8 @@ void AudioManager::PlayBgm(const std::string& name) {
   _bgmHeld = false;
   if (!IsMusicOn()) return;
   Timer::Register(BGM_DELAY, [this, name] {
-    if (_audioBgmList.empty()) return;
-    engine::AudioSource* source = _audioBgmList.front();
+    engine::AudioSource* source = BgmSource();
+    if (!source) return;
     source->clip = GetAudioClip(name);
     source->SetVolume(_volumeBgm);
     source->loop = true;
@@ -103,10 +123,11 @@ void AudioManager::PlayBgm(const std::string& name) {
 
 void AudioManager::PlaySound(const std::string& name) {
   if (!IsSoundOn()) return;
+  DropDeadSources();
   engine::AudioSource* free = nullptr;
-  for (engine::AudioSource* source : _audioSourceList) {
+  for (const SourceRef& source : _audioSourceList) {
     if (!source->isPlaying()) {
-      free = source;
+      free = source.get();
       break;
     }
   }
@@ -173,16 +194,18 @@ bool AudioManager::IsWaitingSilently(const std::string& name) const {
 }
 
 void AudioManager::StopAllSound() {
-  for (engine::AudioSource* source : SpeciSources()) {
+  DropDeadSources();
+  for (const auto& [name, source] : _speciAudioPool) {
     if (source->isPlaying()) source->Stop();
   }
-  for (engine::AudioSource* source : _audioSourceList) {
+  for (const SourceRef& source : _audioSourceList) {
     if (source->isPlaying()) source->Stop();
   }
 }
 
 void AudioManager::StopSound(const std::string& name) {
-  for (engine::AudioSource* source : _audioSourceList) {
+  DropDeadSources();
+  for (const SourceRef& source : _audioSourceList) {
     if (source->clip && source->clip->name() == name) {
       source->Stop();
       return;
@@ -191,28 +214,33 @@ void AudioManager::StopSound(const std::string& name) {
 }
 
 void AudioManager::StopAllAudio() {
-  for (engine::AudioSource* source : _audioSourceList) source->SetVolume(0);
-  for (engine::AudioSource* source : SpeciSources()) source->SetVolume(0);
+  DropDeadSources();
+  for (const SourceRef& source : _audioSourceList) source->SetVolume(0);
+  for (const auto& [name, source] : _speciAudioPool) source->SetVolume(0);
 }
 
 void AudioManager::PauseBGM() {
   _bgmHeld = true;
-  for (engine::AudioSource* source : _audioBgmList) source->Pause();
+  DropDeadSources();
+  for (const SourceRef& source : _audioBgmList) source->Pause();
 }
 
 void AudioManager::StopBGM() {
-  for (engine::AudioSource* source : _audioBgmList) source->SetVolume(0);
+  DropDeadSources();
+  for (const SourceRef& source : _audioBgmList) source->SetVolume(0);
 }
 
 void AudioManager::SetAllVolume(float bgm, float sound) {
   _volumeSound = sound;
-  for (engine::AudioSource* source : _audioSourceList) source->SetVolume(sound);
-  for (engine::AudioSource* source : SpeciSources()) source->SetVolume(sound);
+  DropDeadSources();
+  for (const SourceRef& source : _audioSourceList) source->SetVolume(sound);
+  for (const auto& [name, source] : _speciAudioPool) source->SetVolume(sound);
 }
 
 void AudioManager::SetBgmVolume(float bgm) {
   _volumeBgm = bgm;
-  for (engine::AudioSource* source : _audioBgmList) source->SetVolume(bgm);
+  DropDeadSources();
+  for (const SourceRef& source : _audioBgmList) source->SetVolume(bgm);
 }
 
 void AudioManager::SwitchSound(bool on) {

@@ -10,6 +10,10 @@
 // The player's sound and music switches gate playback; sound also needs the
 // country's sound-and-blood switch. The settings and pause screens flip them
 // through SwitchSound and SwitchMusic, which change what is heard at once.
+//
+// Sources are held weakly: one whose object is gone (a new engine for another
+// run in the same process, say) is dropped from the lists and made again when
+// its name is next asked for.
 
 #include <functional>
 #include <map>
@@ -97,8 +101,9 @@ class AudioManager : public Singleton<AudioManager> {
   float volumeSound() const { return _volumeSound; }
   float volumeBgm() const { return _volumeBgm; }
   engine::GameObject* obj() const { return _obj.get(); }
-  const std::vector<engine::AudioSource*>& audioSourceList() const { return _audioSourceList; }
-  const std::vector<engine::AudioSource*>& audioBgmList() const { return _audioBgmList; }
+  // The live sources, in pool order.
+  std::vector<engine::AudioSource*> audioSourceList() const { return Live(_audioSourceList); }
+  std::vector<engine::AudioSource*> audioBgmList() const { return Live(_audioBgmList); }
   // The name's own source, or none before its first use.
   engine::AudioSource* FindSpeciSource(const std::string& name) const;
 
@@ -108,19 +113,23 @@ class AudioManager : public Singleton<AudioManager> {
 
   void AddClipGroup(const auto& names, std::string_view extension);
   void ReceiveClip(const std::string& name, std::shared_ptr<engine::AudioClip> clip);
+  using SourceRef = engine::Ref<engine::AudioSource>;
+  static std::vector<engine::AudioSource*> Live(const std::vector<SourceRef>& sources);
+  // Forgets every source whose object is gone; the lists then hold live sources only.
+  void DropDeadSources();
   engine::AudioSource* MakeSource(bool loop);
+  // The first music source; none before the clips are in.
+  engine::AudioSource* BgmSource();
   engine::AudioSource* SpeciSource(const std::string& name);
   // Sound off and the end of this name's earlier silent play still to come.
   bool IsWaitingSilently(const std::string& name) const;
-  // Every named source, in name order.
-  std::vector<engine::AudioSource*> SpeciSources() const;
 
   Switches _switches;
   MissingHandler _onIncomplete;
   std::map<std::string, std::shared_ptr<engine::AudioClip>> _audioClipDic;
-  std::vector<engine::AudioSource*> _audioSourceList;
-  std::vector<engine::AudioSource*> _audioBgmList;
-  std::map<std::string, engine::AudioSource*> _speciAudioPool;
+  std::vector<SourceRef> _audioSourceList;
+  std::vector<SourceRef> _audioBgmList;
+  std::map<std::string, SourceRef> _speciAudioPool;
   engine::Ref<engine::GameObject> _obj;
   float _volumeSound = 1;
   float _volumeBgm = 1;

@@ -309,4 +309,44 @@ TEST_F(AudioFixture, MusicSwitchedOnStartsTheMusicLastAskedForUnlessABattleHolds
   EXPECT_EQ(Bgm()->volume(), 1.0f);
 }
 
+// The audio object goes with every source on it while sounds play of all four kinds. Each operation
+// then skips the dead sources and forgets them, and a sound asked for again gets a new source.
+TEST_F(AudioFixture, SourcesWhoseObjectIsGoneAreDroppedAndMadeAgainWhenNeeded) {
+  Load();
+  e.Run(0.25f);
+  audio.PlaySound("enemy_Shoot");
+  audio.PlaySpeciSound("battle_frequentDeath", true);
+  audio.PlaySpeciSound("enemy_bullet1");
+  int calls = 0;
+  audio.SoundFinishCallBack("battle_win", [&] { ++calls; });
+  engine::Object::Destroy(audio.obj());
+  e.Frame();
+  ASSERT_EQ(audio.obj(), nullptr);
+
+  audio.StopAllSound();
+  audio.StopSound("enemy_Shoot");
+  audio.SetPlaySpeciVolume("battle_frequentDeath", 0.5f);
+  audio.StopSpeciSound("battle_frequentDeath");
+  audio.StopAllAudio();
+  audio.SetAllVolume(1, 1);
+  audio.PauseBGM();
+  audio.StopBGM();
+  audio.SetBgmVolume(1);
+  audio.SwitchMusic(true);
+  audio.SwitchSound(true);
+  EXPECT_TRUE(audio.audioSourceList().empty());
+  EXPECT_TRUE(audio.audioBgmList().empty());
+  EXPECT_EQ(audio.FindSpeciSource("battle_frequentDeath"), nullptr);
+  e.Run(3.2f);
+  EXPECT_EQ(calls, 1) << "the end of the sound is still reported";
+
+  audio.PlaySound("enemy_Shoot");
+  ASSERT_EQ(audio.audioSourceList().size(), 1u);
+  EXPECT_TRUE(audio.audioSourceList().front()->isPlaying());
+  EXPECT_TRUE(audio.PlaySpeciSound("battle_frequentDeath", true));
+  EXPECT_TRUE(audio.FindSpeciSource("battle_frequentDeath")->isPlaying());
+  ASSERT_NE(audio.obj(), nullptr);
+  EXPECT_NE(audio.obj()->GetComponent<engine::AudioListener>(), nullptr);
+}
+
 }  // namespace
