@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -18,7 +19,7 @@ constexpr long kSweepFrames = 300;             // how often textures of assets t
 FrameRenderer::FrameRenderer(const std::string& fontPath)
     : glyphs_(fontPath),
       meshes_(device_),
-      world_(device_, textures_, meshes_),
+      world_(device_, textures_, meshes_, trails_),
       canvases_(device_, textures_, glyphs_) {}
 
 FrameRenderer::~FrameRenderer() {
@@ -56,6 +57,7 @@ void FrameRenderer::Draw(Engine& engine, int width, int height) {
   Resize(std::max(width, 1), std::max(height, 1));
   letterbox_ = Letterbox::Fit(Screen::width, Screen::height, width_, height_);
   contents_.Gather(engine);
+  trails_.Record(contents_.renderers, Time::time);
   canvases_.Collect();
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -18,6 +18,7 @@
 #include "engine/window/MeshLibrary.h"
 #include "engine/window/SceneContents.h"
 #include "engine/window/TextureCache.h"
+#include "engine/window/TrailHistory.h"
 #include "engine/window/WorldDrawing.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ class FrameRenderer {
   TextureCache textures_;
   GlyphAtlas glyphs_;
   MeshLibrary meshes_;
+  TrailHistory trails_;
   WorldDrawing world_;
   CanvasDrawing canvases_;
   SceneContents contents_;

@@ -186,6 +186,8 @@ bool Frontend::SaveScreenshot(const std::filesystem::path& file) const {
   return true;
 }
 
+int Frontend::TakeDrawCount() { return stage_->renderer->device().TakeDrawCount(); }
+
 Letterbox Frontend::letterbox() const {
   return Letterbox::Fit(Screen::width, Screen::height, stage_->window->width(), stage_->window->height());
 }

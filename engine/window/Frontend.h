@@ -59,6 +59,8 @@ class Frontend {
   // Writes the last frame drawn as a PNG file of the window's size; false, logged, when it cannot.
   bool SaveScreenshot(const std::filesystem::path& file) const;
 
+  // GL draws since the last call, for the benchmarks.
+  int TakeDrawCount();
   // Where the phone's screen sits in the window now.
   Letterbox letterbox() const;
   std::uint32_t windowId() const;

@@ -1,5 +1,6 @@
 #include "engine/window/TextureCache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -78,6 +79,12 @@ TextureCache::Entry& TextureCache::Make(const std::shared_ptr<engine::Texture>& 
 
 void TextureCache::Upload(Entry& entry, const engine::Texture& texture) {
   if (auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
+    // Made on first use, which can be in the middle of a frame: the frame's target and state are put back.
+    GLint frameTarget = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameTarget);
+    GLboolean colorMask[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     const int width = std::max(target->width, 1), height = std::max(target->height, 1);
     const bool oneChannel = target->format() == RenderTextureFormat::R8 || target->format() == RenderTextureFormat::RFloat;
     glGenTextures(1, &entry.texture);
@@ -92,7 +99,14 @@ void TextureCache::Upload(Entry& entry, const engine::Texture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.depthStencil);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Clear until a camera draws into it: a new texture's memory holds whatever was there before.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frameTarget));
     return;
   }
   std::optional<DecodedMedia::Pixels> pixels = DecodedMedia::TakePixels(texture);

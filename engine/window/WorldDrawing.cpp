@@ -16,10 +16,12 @@
 #include "engine/render/Projector.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/window/DrawDevice.h"
 #include "engine/window/MeshLibrary.h"
 #include "engine/window/SceneContents.h"
 #include "engine/window/TextureCache.h"
+#include "engine/window/TrailHistory.h"
 
 namespace engine {
 namespace {
@@ -76,8 +78,8 @@ float Scatter(int seed, int k) {
 
 }  // namespace
 
-WorldDrawing::WorldDrawing(DrawDevice& device, TextureCache& textures, MeshLibrary& meshes)
-    : device_(device), textures_(textures), meshes_(meshes) {}
+WorldDrawing::WorldDrawing(DrawDevice& device, TextureCache& textures, MeshLibrary& meshes, const TrailHistory& trails)
+    : device_(device), textures_(textures), meshes_(meshes), trails_(trails) {}
 
 DrawState WorldDrawing::Look(const Material* material) {
   DrawState s;
@@ -161,6 +163,8 @@ void WorldDrawing::DrawRenderer(const Renderer& renderer, const Material* replac
     DrawSprite(renderer, material);
   } else if (dynamic_cast<const LineRenderer*>(&renderer)) {
     DrawLine(renderer, material);
+  } else if (dynamic_cast<const TrailRenderer*>(&renderer)) {
+    DrawTrail(renderer, material);
   } else if (dynamic_cast<const ParticleSystemRenderer*>(&renderer)) {
     DrawParticles(renderer, material);
   }
@@ -199,28 +203,49 @@ void WorldDrawing::DrawLine(const Renderer& renderer, const Material* material) 
   const auto& line = static_cast<const LineRenderer&>(renderer);
   const std::vector<Vector3>& points = line.positions();
   if (points.size() < 2) return;
+  const glm::mat4& m = renderer.transform()->localToWorldMatrix();
+  ribbon_.clear();
+  for (const Vector3& p : points) {
+    ribbon_.push_back(line.useWorldSpace ? p : Vector3(glm::vec3(m * glm::vec4(glm::vec3(p), 1))));
+  }
+  DrawRibbon(material, {line.startWidth, line.endWidth}, {line.startColor, line.endColor});
+}
+
+void WorldDrawing::DrawTrail(const Renderer& renderer, const Material* material) {
+  const auto& trail = static_cast<const TrailRenderer&>(renderer);
+  const std::vector<TrailHistory::Point>* points = trails_.Find(trail);
+  if (!points) return;
+  // From the object back along the points it left, fading out toward the oldest.
+  ribbon_.clear();
+  ribbon_.push_back(trail.transform()->position());
+  for (auto it = points->rbegin(); it != points->rend(); ++it) {
+    if ((it->position - ribbon_.back()).sqrMagnitude() > 1e-8f) ribbon_.push_back(it->position);
+  }
+  if (ribbon_.size() < 2) return;
+  DrawRibbon(material, {trail.startWidth, trail.endWidth}, {Color::white, Color(1, 1, 1, 0)});
+}
+
+void WorldDrawing::DrawRibbon(const Material* material, const std::pair<float, float>& widths,
+                              const std::pair<Color, Color>& colors) {
   DrawState state = Look(material);
   state.lit = false;
   state.blend = true;
   state.depthWrite = false;
-  const glm::mat4& m = renderer.transform()->localToWorldMatrix();
-  auto world = [&](std::size_t i) {
-    return line.useWorldSpace ? points[i] : Vector3(glm::vec3(m * glm::vec4(glm::vec3(points[i]), 1)));
-  };
+  const std::vector<Vector3>& points = ribbon_;
   float total = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) total += (world(i) - world(i - 1)).magnitude();
+  for (std::size_t i = 1; i < points.size(); ++i) total += (points[i] - points[i - 1]).magnitude();
   const std::size_t n = points.size();
   DrawDevice::Room room = device_.Reserve(state, n * 2, (n - 1) * 6);
   float along = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const Vector3 p = world(i);
-    if (i > 0) along += (p - world(i - 1)).magnitude();
+    const Vector3 p = points[i];
+    if (i > 0) along += (p - points[i - 1]).magnitude();
     const float t = total > 0 ? along / total : 0;
-    const Vector3 direction = world(std::min(i + 1, n - 1)) - world(i > 0 ? i - 1 : 0);
+    const Vector3 direction = points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0];
     Vector3 side = Vector3::Cross(direction, eye_ - p);
     side = side.sqrMagnitude() > 1e-12f ? side.normalized() : camera_->transform()->right();
-    const float half = Mathf::Lerp(line.startWidth, line.endWidth, t) * 0.5f;
-    const Color color = Color::Lerp(line.startColor, line.endColor, t);
+    const float half = Mathf::Lerp(widths.first, widths.second, t) * 0.5f;
+    const Color color = Color::Lerp(colors.first, colors.second, t);
     room.vertices[i * 2] = MakeVertex(p - side * half, color, {t, 0});
     room.vertices[i * 2 + 1] = MakeVertex(p + side * half, color, {t, 1});
   }

@@ -5,14 +5,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "combat/battle/SkillManager.h"
+#include "combat/scene/CameraManager.h"
 #include "core/app/GameGlobalData.h"
 #include "core/app/Loading.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/window/DecodedMedia.h"
+#include "meta/menu/MainView.h"
+#include "meta/settings/SettingView.h"
 #include "services/GamePrivacy.h"
 #include "support/GameFixture.h"
+#include "support/ShippedBattleFixture.h"
+#include "tests/meta/menu/MenuFlow.h"
 #include "support/WindowView.h"
 
 namespace sandbag {
@@ -26,9 +34,35 @@ std::optional<engine::DecodedMedia::Pixels> ReadPng(const std::filesystem::path&
   return engine::DecodedMedia::DecodePng(bytes, file.string());
 }
 
+// Where a widget lies on screen, whether its canvas is an overlay or drawn by a camera.
 engine::Rect ScreenRect(const engine::Component& c) {
-  auto corners = static_cast<const engine::RectTransform*>(c.transform())->GetWorldCorners();
-  return engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  const auto* t = static_cast<const engine::RectTransform*>(c.transform());
+  const engine::Camera* camera = engine::RectTransformUtility::EventCamera(*t);
+  auto corners = t->GetWorldCorners();
+  const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+  return engine::Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+}
+
+// A left click at a screen point, through the window's events.
+void Click(engine::Frontend& frontend, const engine::Vector2& screen) {
+  const engine::Letterbox box = frontend.letterbox();
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(box.left + screen.x * box.scale);
+    e.button.y = static_cast<int>(static_cast<float>(box.windowHeight) - box.bottom - screen.y * box.scale);
+    SDL_PushEvent(&e);
+  }
+  frontend.PumpEvents();
+}
+
+// Some of the pixels in a label's rect are in its colour: its text is drawn there (small glyphs are soft).
+bool Inked(WindowView& view, const engine::Text& label) {
+  const engine::Color ink = label.visibleColor();
+  return view.ShareIn(ScreenRect(label), [&](const engine::Color& c) { return WindowView::Near(c, ink, 0.3f); }) >
+         0.005f;
 }
 
 // The whole game drawn in a hidden 540 x 960 window, its frames stepped as in every other game test.
@@ -41,20 +75,6 @@ class GameInWindowTest : public ::testing::Test {
     Loading* loading = GameGlobalData::LoadingManager.get();
     return loading ? loading->gamePrivacy.get() : nullptr;
   }
-  // A left click at a screen point, through the window's events.
-  void Click(const engine::Vector2& screen) {
-    const engine::Letterbox box = view.frontend->letterbox();
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = static_cast<int>(box.left + screen.x * box.scale);
-      e.button.y = static_cast<int>(static_cast<float>(box.windowHeight) - box.bottom - screen.y * box.scale);
-      SDL_PushEvent(&e);
-    }
-    view.frontend->PumpEvents();
-  }
-
   // Loaded before the window opens: the front end must decode the package's pictures as they load.
   game::testing::GameFixture game{/*consentGiven=*/false, /*load=*/false};
   WindowView view;
@@ -70,12 +90,10 @@ TEST_F(GameInWindowTest, StartsFromTheConsentToTheMainMenu) {
   const engine::Color agreeColour = privacy->btn_agree->GetComponent<engine::Image>()->visibleColor();
   const engine::Vector2 onButton(agree.xMin() + agree.width * 0.08f, agree.center().y);  // beside its label
   EXPECT_TRUE(WindowView::Near(view.PixelAt(onButton), agreeColour, 0.1f));
-  const engine::Rect label = ScreenRect(*privacy->m_AgreeTxt);
-  const engine::Color ink = privacy->m_AgreeTxt->visibleColor();
-  EXPECT_GT(view.ShareIn(label, [&](const engine::Color& c) { return WindowView::Near(c, ink, 0.15f); }), 0.005f);
+  EXPECT_TRUE(Inked(view, *privacy->m_AgreeTxt));
   EXPECT_TRUE(view.frontend->SaveScreenshot(game.folder.Path() / "consent.png"));
 
-  Click(onButton);
+  Click(*view.frontend, onButton);
   ASSERT_TRUE(game.StartUp());
   EXPECT_EQ(engine::KeyValueStore::Default().GetInt(GamePrivacy::saveStr), 1);
   game.Frames(30);
@@ -86,6 +104,123 @@ TEST_F(GameInWindowTest, StartsFromTheConsentToTheMainMenu) {
   EXPECT_EQ(menu->width, 540);
   EXPECT_EQ(menu->height, 960);
   EXPECT_NE(menu->rgba, consent->rgba);
+}
+
+// A returning player's main menu as laid out: a button's colour and a label's text where their rects say, and a
+// click in the settings button's rect, through the window, opening the settings.
+TEST(MenuInWindow, ButtonsAndLabelsAreWhereTheirRectsSayAndAClickReachesTheButton) {
+  MenuFlow flow;
+  WindowView view;
+  if (!view.Open(flow.game.engine())) GTEST_SKIP() << engine::testing::kNoTestDisplay;
+  flow.Launch([] { MenuFlow::ReachLevel(20); });
+  MainViewComponent& menu = flow.menu();
+  const engine::Image& add = *menu.btn_physicalAdd->GetComponent<engine::Image>();
+  const engine::Color green = add.visibleColor();
+  EXPECT_GT(view.ShareIn(ScreenRect(add), [&](const engine::Color& c) { return WindowView::Near(c, green, 0.1f); }),
+            0.3f);
+  EXPECT_TRUE(Inked(view, *menu.txt_coin));
+  EXPECT_TRUE(Inked(view, *menu.txt_Shop));
+
+  Click(*view.frontend, ScreenRect(*menu.btn_setting).center());
+  EXPECT_TRUE(flow.game.RunUntil([] {
+    const SettingView* settings = screens::testing::ScreenFixture::ViewOf<SettingView>();
+    return settings && settings->IsShow;
+  }));
+}
+
+// A battle on a shipped level in the same hidden window: the level, the enemies, the gun in the hand and the HUD.
+class BattleInWindowTest : public battle::testing::ShippedLevel {
+ protected:
+  // The window opens before the start-up loads anything, so the package's pictures are decoded.
+  void SetUp() override {
+    if (!view.Open(game.engine())) GTEST_SKIP() << engine::testing::kNoTestDisplay;
+    ShippedLevel::SetUp();
+  }
+
+  // The share of a screen rectangle that changes when `parts` are hidden for a frame: what they draw there.
+  // Game time stands still meanwhile, so nothing else moves.
+  template <class Part>
+  float DrawnShare(const std::vector<Part*>& parts, const engine::Rect& where) {
+    const float timeScale = engine::Time::timeScale;
+    engine::Time::timeScale = 0;
+    game.Frame();
+    const std::vector<std::uint8_t> shown = view.Snapshot();
+    for (Part* part : parts) part->SetEnabled(false);
+    game.Frame();
+    const float share = view.ChangedShareIn(where, shown);
+    for (Part* part : parts) part->SetEnabled(true);
+    engine::Time::timeScale = timeScale;
+    game.Frame();
+    return share;
+  }
+
+  // Where the renderers are drawn on screen by `camera`: a renderer without a mesh is drawn as its unit box.
+  static engine::Rect ScreenBox(const engine::Camera& camera, const std::vector<engine::Renderer*>& renderers) {
+    engine::Vector2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    for (const engine::Renderer* r : renderers) {
+      const engine::Bounds box = engine::Bounds({}, {1, 1, 1}).Transformed(r->transform()->localToWorldMatrix());
+      for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 p((corner & 1 ? box.max() : box.min()).x, (corner & 2 ? box.max() : box.min()).y,
+                                (corner & 4 ? box.max() : box.min()).z);
+        const engine::Vector3 s = camera.WorldToScreenPoint(p);
+        lo = engine::Vector2(std::min(lo.x, s.x), std::min(lo.y, s.y));
+        hi = engine::Vector2(std::max(hi.x, s.x), std::max(hi.y, s.y));
+      }
+    }
+    return engine::Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+  }
+  static std::vector<engine::Renderer*> Drawn(const engine::Component& root) {
+    std::vector<engine::Renderer*> drawn;
+    for (engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>()) {
+      if (r->enabled()) drawn.push_back(r);
+    }
+    return drawn;
+  }
+
+  WindowView view;
+};
+
+TEST_F(BattleInWindowTest, AFrameShowsTheHudTheCrosshairTheGunAndAnEnemyWhereTheyAre) {
+  ASSERT_TRUE(StartBattle(3));
+  SkillManager::Instance().IsInviable = true;
+  // Out of cover, the finger down on the pad steering the crosshair onto the nearest enemy.
+  finger = Pad();
+  engine::Input::SimulatePointerDown(finger);
+  game.Frame();
+  for (int frame = 0; frame < 90; ++frame) {
+    if (EnemyEnity* target = Target()) Steer(*target); else game.Frame();
+  }
+  EXPECT_TRUE(view.frontend->SaveScreenshot(game.folder.Path() / "battle.png"));
+  const engine::Rect screen(0, 0, 1080, 1920);
+
+  engine::Image* pause = hud->btn_pause->GetComponent<engine::Image>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_GT(DrawnShare(std::vector{pause}, ScreenRect(*pause)), 0.3f) << "the pause button";
+  const std::vector<engine::Image*> crosshair = hud->obj_ParentCursor->GetComponentsInChildren<engine::Image>();
+  ASSERT_FALSE(crosshair.empty());
+  EXPECT_GT(DrawnShare(crosshair, ScreenRect(*hud->img_subGun)), 0.02f) << "the crosshair";
+
+  // The world under the crosshair, which is drawn over the enemy it rests on.
+  for (engine::Image* part : crosshair) part->SetEnabled(false);
+  EnemyEnity* enemy = Target();
+  ASSERT_NE(enemy, nullptr);
+  const std::vector<engine::Renderer*> body = Drawn(*enemy);
+  ASSERT_FALSE(body.empty());
+  const engine::Rect box = ScreenBox(*CameraManager::Instance().MainCamera, body);
+  ASSERT_TRUE(box.Overlaps(screen)) << "the enemy is in view";
+  const engine::Rect where = engine::Rect::MinMax(std::max(box.xMin(), 0.0f), std::max(box.yMin(), 0.0f),
+                                                  std::min(box.xMax(), 1080.0f), std::min(box.yMax(), 1920.0f));
+  const float onEnemy = DrawnShare(body, where);  // the enemy may stand half behind its cover
+  EXPECT_GT(onEnemy, 0.02f) << "the enemy's pixels differ from the scene behind";
+  const float changedPixels = DrawnShare(body, screen) * screen.width * screen.height;
+  EXPECT_GE(onEnemy * where.width * where.height, 0.8f * changedPixels) << "and they lie in the enemy's box";
+
+  ASSERT_TRUE(player.CurPlayerHand);
+  const std::vector<engine::Renderer*> hand = Drawn(*player.CurPlayerHand.get());
+  ASSERT_FALSE(hand.empty());
+  EXPECT_GT(DrawnShare(hand, screen), 0.01f) << "the gun in the hand";
+  for (engine::Image* part : crosshair) part->SetEnabled(true);
+  engine::Input::SimulatePointerUp(finger);
 }
 
 // The program's own window loop: its size, its frames on the real clock, its screenshot.

@@ -54,19 +54,18 @@ class WindowView {
   }
   // The share of the window pixels inside a screen rectangle that `match`.
   float ShareIn(const Rect& screenRect, const std::function<bool(const Color&)>& match) {
+    return Share(screenRect, [&](std::size_t i) { return match(ColorAt(frame_, i)); });
+  }
+  // The last frame as it is now, to compare a later one with.
+  std::vector<std::uint8_t> Snapshot() {
     Read();
-    const Letterbox box = frontend->letterbox();
-    const Rect r = box.ScreenToViewport(screenRect);
-    int hits = 0, all = 0;
-    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y) {
-      for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-        const std::uint8_t* p = &frame_[static_cast<std::size_t>((height_ - 1 - y) * width_ + x) * 3];
-        ++all;
-        if (match(Color::FromBytes(p[0], p[1], p[2]))) ++hits;
-      }
-    }
-    return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
+    return frame_;
+  }
+  // The share of the window pixels inside a screen rectangle that differ from `before` beyond the tolerance.
+  float ChangedShareIn(const Rect& screenRect, const std::vector<std::uint8_t>& before) {
+    Read();
+    if (before.size() != frame_.size()) return 1.0f;
+    return Share(screenRect, [&](std::size_t i) { return !Near(ColorAt(before, i), ColorAt(frame_, i)); });
   }
   static bool Near(const Color& a, const Color& b, float tolerance = kTolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -75,6 +74,23 @@ class WindowView {
   std::unique_ptr<Frontend> frontend;
 
  private:
+  static Color ColorAt(const std::vector<std::uint8_t>& frame, std::size_t i) {
+    return Color::FromBytes(frame[i], frame[i + 1], frame[i + 2]);
+  }
+  // The share of the pixels inside a screen rectangle whose offset in the frame passes `test`.
+  float Share(const Rect& screenRect, const std::function<bool(std::size_t)>& test) {
+    Read();
+    const Rect r = frontend->letterbox().ScreenToViewport(screenRect);
+    int hits = 0, all = 0;
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y) {
+      for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+        ++all;
+        if (test(static_cast<std::size_t>((height_ - 1 - y) * width_ + x) * 3)) ++hits;
+      }
+    }
+    return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
+  }
   // The frame is read once per engine frame.
   void Read() {
     if (!frame_.empty() && readAt_ == Time::frameCount) return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/AssetKinds.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RawImage.h"
 #include "support/UiFixture.h"
@@ -50,6 +51,19 @@ TEST_F(TextureCacheTest, APictureThatDoesNotDecodeIsACheckerboardNamedInOneLine)
   EXPECT_TRUE(ShowsThePlaceholder(Rect(340, 760, 400, 400)));
   EXPECT_TRUE(ui.log.Contains("picture Sprites.broken does not decode"));
   EXPECT_EQ(ui.log.Count(LogLevel::Warning), 1);
+}
+
+// A render texture no camera draws into is clear, and making it in the middle of a frame leaves the rest of the
+// frame (a later sibling) where it belongs.
+TEST_F(TextureCacheTest, ARenderTextureNothingDrewIntoIsClearAndTheFrameGoesOnAroundIt) {
+  ui.Add<Image>("behind", nullptr, {}, {400, 400})->SetColor(Color::red);
+  auto* raw = ui.Add<RawImage>("preview", nullptr, {}, {400, 400});
+  raw->SetTexture(std::make_shared<RenderTexture>(RenderTextureDescriptor{256, 256, 24}, "preview"));
+  ui.Add<Image>("after", nullptr, {0, 300}, {100, 100})->SetColor(Color::green);
+  ui.Frame();
+  EXPECT_GT(view.ShareIn(Rect(340, 760, 400, 400), [](const Color& c) { return WindowView::Near(c, Color::red); }),
+            0.95f);
+  EXPECT_TRUE(WindowView::Near(view.PixelAt({540, 1260}), Color::green));
 }
 
 }  // namespace

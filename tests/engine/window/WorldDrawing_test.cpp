@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TrailRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/WindowView.h"
 
@@ -118,6 +119,26 @@ TEST_F(WorldDrawingTest, ALineIsARibbonThroughItsPointsInItsColours) {
   EXPECT_TRUE(IsRed(view.PixelAt(Seen({-1, 0, 5}))));
   EXPECT_TRUE(IsRed(view.PixelAt(Seen({1, 0, 5}))));
   EXPECT_TRUE(IsBlack(view.PixelAt(Seen({0, 0.5f, 5}))));
+}
+
+// A tracer's trail: a ribbon from the object back along where it went, gone a trail's time after it stopped.
+TEST_F(WorldDrawingTest, ATrailIsARibbonAlongWhereItsObjectWentThatFadesAfterItsTime) {
+  GameObject* go = GameObject::Create("Bullet");
+  go->transform()->SetPosition({-2, 0, 5});
+  auto* trail = go->AddComponent<TrailRenderer>();
+  trail->time = 0.5f;
+  trail->startWidth = trail->endWidth = 0.2f;
+  trail->SetSharedMaterial(Unlit(Color::red));
+  for (int i = 0; i <= 10; ++i) {  // 4 m in a sixth of a second
+    go->transform()->SetPosition({-2.0f + 0.4f * static_cast<float>(i), 0, 5});
+    fixture.Frame();
+  }
+  EXPECT_TRUE(IsRed(view.PixelAt(Seen({1.6f, 0, 5}))));  // behind the head, at full strength
+  EXPECT_GT(view.PixelAt(Seen({-1, 0, 5})).r, 0.1f);     // further back, fading
+  EXPECT_TRUE(IsBlack(view.PixelAt(Seen({0, 0.5f, 5}))));
+  trail->emitting = false;
+  fixture.Run(0.6f);
+  EXPECT_EQ(view.ShareIn(Rect(0, 0, 1080, 1920), [](const Color& c) { return c.r > 0.05f; }), 0.0f);
 }
 
 TEST_F(WorldDrawingTest, AParticleSystemShowsQuadsWhilePlayingOnly) {
