@@ -26,7 +26,7 @@ const char* const kHelp =
     "  --refuse-privacy  tap Disagree, which quits (default: wait at the question, as the game does)\n"
     "  --log-level L     lowest level printed: log, warning, error, none (default log)\n"
     "  --autoplay [lose] a bot plays: it answers the consent, takes the pop-ups, buys upgrades and fights\n"
-    "                    level after level; with lose it never fires (default: nobody plays)\n"
+    "                    level after level; with lose it fires only the round that sets the enemies on\n"
     "  --levels N        with --autoplay, quit after N battles (default: play on)\n"
     "  --help            this text\n";
 

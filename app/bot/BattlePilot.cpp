@@ -8,6 +8,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/scene/CameraManager.h"
 #include "combat_screens/hud/BattleViewComponent.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -129,6 +130,7 @@ bool BattlePilot::ChangeCover(BattleViewComponent& hud) {
   const bool goLeft = left || (!right && Finger::Sees(hud.btn_ChangePosLeft.get()));
   const CustomEventHandler* side = goLeft ? hud.btn_leftHide.get() : hud.btn_rightHide.get();
   if (side == nullptr || !Finger::Sees(side->gameObject())) return false;
+  engine::Debug::Log(std::string("Bot: changes cover under fire (") + (grenade ? "a grenade" : "the cover tip") + ")");
   finger_.Tap(*side);
   coverPause_ = kCoverPause;
   LiftFor(kRegrip);

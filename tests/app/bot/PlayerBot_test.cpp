@@ -24,7 +24,7 @@ namespace {
 struct BotRun {
   int exitCode = -1;
   std::string log;
-  std::vector<std::string> battles;  // the battle lines, from "level" on
+  std::vector<std::string> battles;  // the bot's battle lines, from "level" on
 };
 
 class PlayerBotRun : public ::testing::Test {
@@ -43,7 +43,9 @@ class PlayerBotRun : public ::testing::Test {
     run.log = text.str();
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
-      if (const auto at = line.find("Battle: "); at != std::string::npos) run.battles.push_back(line.substr(at + 8));
+      // The bot's line of a finished battle, not the run log's flow lines.
+      const auto at = line.find("Battle: ");
+      if (at != std::string::npos && line.find(", digest ") != std::string::npos) run.battles.push_back(line.substr(at + 8));
     }
     return run;
   }
