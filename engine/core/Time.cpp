@@ -24,7 +24,7 @@ void Time::Reset() {
   inFixedTimeStep = false;
 }
 
-SteppedClock::SteppedClock() : startUnixMs_(SystemUnixMilliseconds()) {}
+SteppedClock::SteppedClock() : startUnixMs_(SystemUnixMilliseconds() / 1000 * 1000) {}
 
 std::int64_t SteppedClock::UnixTimeMilliseconds() const {
   return startUnixMs_ + static_cast<std::int64_t>(std::llround(elapsed_ * 1000.0));

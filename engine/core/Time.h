@@ -38,7 +38,8 @@ class ClockSource {
 };
 
 // Realtime is the sum of the frames; Unix time is the system's time at
-// construction (or a set value) plus that sum.
+// construction, on a whole second (or a set value), plus that sum. The whole
+// second keeps the game's second counts alike in two runs started apart.
 class SteppedClock : public ClockSource {
  public:
   SteppedClock();
