@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/HeadlessConsent.h"
+#include "app/RunLog.h"
 #include "core/app/GameSetup.h"
 #include "core/app/LoadingScene.h"
 #include "core/app/StartScene.h"
@@ -16,24 +17,10 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-// Logs the frame count once per second of game time.
-class FrameCounter : public engine::Behaviour {
- public:
-  void Update() override {
-    if (engine::Time::time >= nextLog_) {
-      nextLog_ += 1.0f;
-      engine::Debug::Log("frame " + std::to_string(engine::Time::frameCount));
-    }
-  }
-
- private:
-  float nextLog_ = 1.0f;
-};
-
 StartupLog* CreateRunObjects(const RunOptions& options) {
   engine::GameObject* run = engine::GameObject::Create("HeadlessRun");
   engine::Object::DontDestroyOnLoad(run);
-  run->AddComponent<FrameCounter>();
+  run->AddComponent<RunLog>();
   run->AddComponent<HeadlessConsent>()->answer = options.privacyAnswer;
   return run->AddComponent<StartupLog>();
 }

@@ -2,8 +2,8 @@
 // The game as the program runs it, headless or in a window: the engine (on
 // the clock given, a stepped one by default), the simulated native layer, the
 // game's types, the program's own objects kept across scene loads (the
-// consent answer, the start-up log, a frame count logged each second), and
-// the first scene. Finish delivers the quit, whose path saves the player's
+// consent answer, the start-up log, the run's log of screens, battles and
+// status), and the first scene. Finish delivers the quit, whose path saves the player's
 // progress, and saves the store.
 
 #include <memory>

@@ -5,8 +5,10 @@
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/WindowRun.h"
+#include "engine/platform/BrokenPipe.h"
 
 int main(int argc, char** argv) {
+  engine::IgnoreBrokenPipes();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = sandbag::ParseRunOptions(args, error);

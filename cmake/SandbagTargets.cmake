@@ -71,7 +71,7 @@ function(sandbag_test_program folder)
   string(REPLACE "/" "_" name ${folder})
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
   add_executable(${name}_tests ${sources} ${support})
-  target_link_libraries(${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest)
   target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # One variable per property: the test discovery splits lists apart.
   set(properties ENVIRONMENT "SANDBAG_PACKAGE=${CMAKE_BINARY_DIR}/package")

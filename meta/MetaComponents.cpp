@@ -16,11 +16,13 @@
 #include "meta/levels/SelectItem.h"
 #include "meta/levels/SelectLevelViewComponent.h"
 #include "meta/menu/MainViewComponent.h"
+#include "meta/missions/DailyMissionItem.h"
 #include "meta/missions/DailyMissionViewComponent.h"
 #include "meta/piggybank/PiggyBankViewComponent.h"
 #include "meta/rating/GradeComponent.h"
 #include "meta/settings/SettingViewComponent.h"
 #include "meta/shop/NewShopComponent.h"
+#include "meta/shop/NewShopItem.h"
 #include "meta/shop/PushShopViewComponent.h"
 #include "meta/shop/ShopComponent.h"
 #include "meta/signin/SignInComponent.h"
@@ -39,6 +41,7 @@ void RegisterMetaComponents() {
   ComponentRegistry::Register<BoxRewardViewComponent>("BoxRewardViewComponent");
   ComponentRegistry::Register<ConvertCoinViewComponent>("ConvertCoinViewComponent");
   ComponentRegistry::Register<ConvertStrengthViewComponent>("ConvertStrengthViewComponent");
+  ComponentRegistry::Register<DailyMissionItem>("DailyMissionItem");
   ComponentRegistry::Register<DailyMissionViewComponent>("DailyMissionViewComponent");
   ComponentRegistry::Register<GMViewComponent>("GMViewComponent");
   ComponentRegistry::Register<GetDiamondsViewComponent>("GetDiamondsViewComponent");
@@ -50,6 +53,7 @@ void RegisterMetaComponents() {
   ComponentRegistry::Register<MapNodeItem>("MapNodeItem");
   ComponentRegistry::Register<MeshRotate>("MeshRotate");
   ComponentRegistry::Register<NewShopComponent>("NewShopComponent");
+  ComponentRegistry::Register<NewShopItem>("NewShopItem");
   ComponentRegistry::Register<OnlineRevenueViewComponent>("OnlineRevenueViewComponent");
   ComponentRegistry::Register<PiggyBankViewComponent>("PiggyBankViewComponent");
   ComponentRegistry::Register<PushShopViewComponent>("PushShopViewComponent");

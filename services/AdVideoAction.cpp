@@ -14,9 +14,12 @@ void AdVideoAction::OnLoad(const std::string& id) {
   engine::MainThreadQueue::Post([id] { ApplicationFacade::Instance().SendNotification("AD_VIDEO_ONLOAD_NOTICE", id); });
 }
 
+void AdVideoAction::OnShow(const std::string& id) { _opened.insert(id); }
+
 void AdVideoAction::OnCloseVideo(const std::string& id, bool isReward) {
-  AnswerOnLaterFrame(id, [id, isReward](const std::function<void(bool)>& complete) {
-    ApplicationFacade::Instance().SendNotification("Video_Close", std::vector<engine::Value>{id, isReward});
+  const bool seen = _opened.erase(id) > 0 || isReward;
+  AnswerOnLaterFrame(id, [id, isReward, seen](const std::function<void(bool)>& complete) {
+    ApplicationFacade::Instance().SendNotification("Video_Close", std::vector<engine::Value>{id, seen});
     complete(isReward);
   });
   AdManager::Instance().LoadVideo(id);

@@ -1,7 +1,12 @@
 #pragma once
-// The rewarded-video unit: a close reports the reward to the caller and as
-// "Video_Close", on a later frame, and asks for the next video; an error asks
-// again after the reload time.
+// The rewarded-video unit: a close reports the reward to the caller and, as
+// "Video_Close", whether the video was on screen (opened, or rewarded), on a
+// later frame, and asks for the next video; an error asks again after the
+// reload time. A video the player saw counts toward the run's cap and restarts
+// the interstitial clock even when closed early; one that never opened does not.
+
+#include <set>
+#include <string>
 
 #include "services/AdAction.h"
 
@@ -10,6 +15,7 @@ namespace MerrowGames {
 class AdVideoAction : public AdAction {
  public:
   void OnLoad(const std::string& id) override;
+  void OnShow(const std::string& id) override;
   void OnCloseVideo(const std::string& id, bool isReward) override;
   void OnError(const std::string& id, const std::string& msg) override;
 
@@ -18,6 +24,8 @@ class AdVideoAction : public AdAction {
 
  private:
   friend class AdAction;
+
+  std::set<std::string> _opened;  // units whose video is on screen
 };
 
 }  // namespace MerrowGames

@@ -17,6 +17,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyzeManager.h"
 #include "services/GameRoleInfo.h"
+#include "services/InAppPayManager.h"
 #include "services/SDKBridge.h"
 
 namespace MerrowGames {
@@ -108,6 +109,8 @@ void OstrerSDK::OnLogin(bool result, const std::string& userId, const std::strin
     SDKBridge::OnCreateRoleSuc(role);
     SDKBridge::OnLoginServerSuc(role);
     SDKBridge::KestleLog("userId:" + userId);
+    // Orders the store completed while the game could not hear of it (killed, or pending) are granted now.
+    InAppPayManager::Instance().QueryHistoryOrders();
   } else {
     SDKBridge::KestleLog("desc:" + desc);
   }
@@ -185,6 +188,7 @@ void OstrerSDK::OnVideoProgress(const std::string& placementName, int callbackTy
     case kOpened:
       Opened(Kind::Video);
       AnalyzeManager::Instance().Reward_Open();
+      AdEventListen::Raise(videoEvent->OnShow, Slot(Kind::Video)->id);
       break;
     case kFailed:
       AdEventListen::Raise(videoEvent->OnCloseVideo, Ended(Kind::Video), false);

@@ -1,6 +1,7 @@
 #pragma once
 // Fetches the per-version remote settings file once, when its object is made
-// (a scene carries it): host + "/VersionControl/<version>.json" over HTTPS.
+// (the loading scene carries it, made once a launch): host +
+// "/VersionControl/<version>.json" over HTTPS.
 // A file that reads as JSON replaces GameGlobalData.RemoteConfig; a network
 // error is logged and the settings in use stay; a body that is not JSON (an
 // error page) is ignored. Until the file arrives the built-in defaults apply.

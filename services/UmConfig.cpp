@@ -1,16 +1,8 @@
 #include "services/UmConfig.h"
 
-#include <string_view>
-
-namespace {
-
-std::string Fill(std::string_view format, int value) {
-  std::string text(format);
-  return text.replace(text.find("{0}"), 3, std::to_string(value));
-}
-
-}  // namespace
+#include "core/framework/TextFormat.h"
 
 std::vector<std::string> UmConfig::SetCommonParam1(int lvId, int failedTimes, int curGold, int life) {
-  return {Fill(LV_ID, lvId), Fill(FAILED_TIMES, failedTimes), Fill(CUR_GOLD, curGold), Fill(LIFE, life)};
+  return {FillFirst(LV_ID, std::to_string(lvId)), FillFirst(FAILED_TIMES, std::to_string(failedTimes)),
+          FillFirst(CUR_GOLD, std::to_string(curGold)), FillFirst(LIFE, std::to_string(life))};
 }

@@ -5,6 +5,7 @@
 #include "core/data/GamePrefsHelper.h"
 #include "core/data/StoredInt.h"
 #include "core/data/StoredState.h"
+#include "core/framework/PluginExtensions.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Random.h"
 #include "meta/levels/LevelManager.h"
@@ -66,8 +67,7 @@ void SkillManager::CancelInviable() {
 void SkillManager::ResetSkillState() {
   CancelInviable();
   CancelUnlimtBullet();
-  if (InviableTimer) InviableTimer->Cancel();
-  InviableTimer.reset();
+  PluginExtensions::CancelAndRelease(InviableTimer);
 }
 
 void SkillManager::SpendFreeUse() {

@@ -27,3 +27,8 @@ void TimerBattleManager::CancelAllTimer() {
   for (auto& [name, timer] : _timerBattleDic) timer->Cancel();
   _timerBattleDic.clear();
 }
+
+bool TimerBattleManager::IsPending(const std::string& str) const {
+  const auto found = _timerBattleDic.find(str);
+  return found != _timerBattleDic.end() && !found->second->isDone();
+}

@@ -21,6 +21,8 @@ class TimerBattleManager : public Singleton<TimerBattleManager> {
   void ResumeAllTimer();
   // Cancels every timer and empties the table.
   void CancelAllTimer();
+  // Whether a timer of the name is in the table and has not fired or been cancelled.
+  bool IsPending(const std::string& str) const;
 
   const std::unordered_map<std::string, std::shared_ptr<Timer>>& timerBattleDic() const { return _timerBattleDic; }
 

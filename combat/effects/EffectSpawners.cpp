@@ -2,14 +2,14 @@
 
 #include "combat/effects/EffectBehaviour.h"
 #include "combat/effects/EffectManager.h"
-#include "combat/scene/AssetPathFormat.h"
+#include "core/framework/TextFormat.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
 
 EffectSpawner::EffectSpawner(std::string order, int countMax)
-    : _order(std::move(order)), _resPath(FormatAssetPath(kResPath, _order)), _countMax(countMax) {
+    : _order(std::move(order)), _resPath(FillFirst(kResPath, _order)), _countMax(countMax) {
   _parent = UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_85);
   Game::ABSystem::AssetBundleManager::Instance()->Load(
       _resPath, 0,

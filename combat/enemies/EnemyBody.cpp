@@ -1,6 +1,7 @@
 #include "combat/enemies/EnemyBody.h"
 
 #include "combat/enemies/EnemyEnity.h"
+#include "combat/enemies/MissileBullet.h"
 
 void EnemyBody::Reflect(engine::Fields& f) {
   f("isHead", isHead);
@@ -8,5 +9,5 @@ void EnemyBody::Reflect(engine::Fields& f) {
   f("isDefence", isDefence);
   f("IsMissileBullet", IsMissileBullet);
   f("bodyType", bodyType);
-  // `bullet` is reflected once the missile component exists.
+  f("bullet", bullet);
 }

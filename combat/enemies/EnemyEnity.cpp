@@ -17,6 +17,7 @@
 #include "combat/player/RayHitInfo.h"
 #include "combat/scene/MuzzleFlashes.h"
 #include "combat/scene/PointManager.h"
+#include "combat/scene/PointRendering.h"
 #include "combat/scene/RenderVis.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "core/assets/AudioManager.h"
@@ -54,6 +55,7 @@ void EnemyEnity::Reflect(engine::Fields& f) {
   f("headBody", headBody);
   f("DissolveRender", DissolveRender);
   f("renderVis", renderVis);
+  f("pointRendering", pointRendering);
 }
 
 // ---- life cycle

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/player/PlayerManager.h"
-#include "combat/scene/AssetPathFormat.h"
+#include "core/framework/TextFormat.h"
 #include "combat/scene/CameraManager.h"
 #include "combat/scene/SceneController.h"
 #include "core/app/GameGlobalData.h"
@@ -114,7 +114,7 @@ void PlayerManager::CreatePlayer() {
     BattleLoadFailure::Report(missing);
     return;
   }
-  LoadTemplate(FormatAssetPath(path, playerData.GetCurPlayerSkinPath()), build, false,
+  LoadTemplate(FillFirst(path, playerData.GetCurPlayerSkinPath()), build, false,
                [this](GameObject* body) { OnBodyLoaded(body); });
 }
 
@@ -147,7 +147,7 @@ void PlayerManager::OnBodyLoaded(GameObject* body) {
   Attach(body, BattleLayer());
   entity->_fsmKey = kFsmKey;
   entity->InitFsm();
-  LoadTemplate(FormatAssetPath(path, playerShadowPath), _build, true,
+  LoadTemplate(FillFirst(path, playerShadowPath), _build, true,
                [this](GameObject* shadow) { OnShadowLoaded(shadow); });
 }
 
@@ -156,7 +156,7 @@ void PlayerManager::OnShadowLoaded(GameObject* shadow) {
   // The shadow is a look, not a rule: without its projector the battle goes on unshadowed.
   if (!PlayerProjectorShadow) engine::Debug::LogError("The player's shadow template has no ProjectorShadow");
   shadow->transform()->SetParent(BattleLayer(), false);
-  LoadTemplate(FormatAssetPath(path, playerData.GetCurPlayerHandSkinPath()), _build, false,
+  LoadTemplate(FillFirst(path, playerData.GetCurPlayerHandSkinPath()), _build, false,
                [this](GameObject* hand) { OnHandLoaded(hand); });
 }
 
@@ -227,7 +227,7 @@ void PlayerManager::CreateMainGun() {
   if (!row) return;
   playerData._curWeaponId = id;
   CameraManager::Instance().SwitchGun(*row);
-  LoadTemplate(FormatAssetPath(gunPath, row->GunPrefabName), _build, true,
+  LoadTemplate(FillFirst(gunPath, row->GunPrefabName), _build, true,
                [this, gunRow = *row](GameObject* copy) { OnMainGunLoaded(copy, gunRow); });
 }
 
@@ -255,7 +255,7 @@ void PlayerManager::CreateMainEffects(const GunConfigStruct& row) {
   auto arrived = [this, waiting, row] {
     if (--*waiting == 0 && mainGunEnity) CreateGunBullet(*mainGunEnity, row, [this] { CreateSecondGun(); });
   };
-  LoadTemplate(FormatAssetPath(muzzleFlashPath, row.MuzzleFlashName), _build, true,
+  LoadTemplate(FillFirst(muzzleFlashPath, row.MuzzleFlashName), _build, true,
                [this, row, arrived](GameObject* copy) {
                  if (!mainGunEnity || !TakeMuzzle(copy, *mainGunEnity, row)) return;
                  SetToFristPersonLayer(copy->transform());
@@ -277,7 +277,7 @@ void PlayerManager::CreateMainEffects(const GunConfigStruct& row) {
 
 void PlayerManager::CreateGunBullet(GunEnity& gun, const GunConfigStruct& row, std::function<void()> next) {
   engine::Ref<GunEnity> owner = &gun;
-  LoadTemplate(FormatAssetPath(bulletPath, row.BulletName), _build, false,
+  LoadTemplate(FillFirst(bulletPath, row.BulletName), _build, false,
                [this, owner, row, next = std::move(next)](GameObject* copy) {
                  auto* bullet = copy->GetComponent<BulletProjectile>();
                  if (!bullet || !owner) {
@@ -298,13 +298,13 @@ void PlayerManager::CreateGunBullet(GunEnity& gun, const GunConfigStruct& row, s
 void PlayerManager::CreateSecondGun() {
   const GunConfigStruct* row = BattleGunRow(playerData.GetSecondId());
   if (!row) return;
-  LoadTemplate(FormatAssetPath(gunPath, row->GunPrefabName), _build, true, [this, gunRow = *row](GameObject* copy) {
+  LoadTemplate(FillFirst(gunPath, row->GunPrefabName), _build, true, [this, gunRow = *row](GameObject* copy) {
     GunEnity* gun = TakeGun(copy, gunRow);
     if (!gun || !playerEnity) return;
     secondGunEnity = gun;
     copy->transform()->SetParent(playerEnity->SecondGunBoneTran.get(), false);
     SetGunTranOrgin(gunRow, *gun);
-    LoadTemplate(FormatAssetPath(muzzleFlashPath, gunRow.MuzzleFlashName), _build, true,
+    LoadTemplate(FillFirst(muzzleFlashPath, gunRow.MuzzleFlashName), _build, true,
                  [this, gunRow](GameObject* muzzle) {
                    if (!secondGunEnity || !TakeMuzzle(muzzle, *secondGunEnity, gunRow)) return;
                    CreateGunBullet(*secondGunEnity, gunRow, [this] { CreateGunFinish(); });

@@ -7,6 +7,8 @@
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/BulletHoleManager.h"
 #include "combat/scene/CameraManager.h"
+#include "combat/scene/ScenceObsHp.h"
+#include "combat/scene/SceneController.h"
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/GunBaseConfigData.h"
@@ -57,13 +59,16 @@ void PlayerManager::RayHit() {
   static const int kMask = engine::LayerMask::GetMask({"Enemy", "Default", "Obs", "Defence"});
   static const int kEnemy = engine::LayerMask::NameToLayer("Enemy");
   static const int kDefence = engine::LayerMask::NameToLayer("Defence");
+  static const int kObs = engine::LayerMask::NameToLayer("Obs");
   float radius = GetMainGunIsSniper() ? SniperCastRayRadius : CastRayRadius;
   engine::RaycastHit hit;
   bool hasHit = engine::Physics::SphereCast(camera->ScreenPointToRay(CursorScreenpoint), radius, hit, kAimDistance, kMask);
   RayHitInfoEnity.RayInfo = hit;
   if (!hasHit || !hit.gameObject()) return;
   int layer = hit.gameObject()->layer();
-  RayHitInfoEnity.IsColider = layer == kEnemy || layer == kDefence;
+  // A breakable obstacle is a target too: shooting it away bares whoever hides behind it.
+  RayHitInfoEnity.IsColider = layer == kEnemy || layer == kDefence ||
+                              (layer == kObs && SceneController::Instance().GetScenceObs(*hit.gameObject()));
 }
 
 bool PlayerManager::GetMainGunIsSniper() const {
@@ -192,8 +197,10 @@ void PlayerManager::Shoot() {
   } else if (body && body->IsMissileBullet) {
     if (body->bullet) body->bullet->BulletHit();  // it explodes in the air
   } else if (!body && hit.transform()) {
-    // A surface that stops bullets, not an enemy: only the hole.
-    BulletHoleManager::Instance().GetBulletHole(hit.point, hit.transform());
+    // Not an enemy: a destructible obstacle loses hit points; any surface still standing keeps a hole.
+    ScenceObsHp* obstacle = SceneController::Instance().GetScenceObs(*hit.gameObject());
+    if (obstacle) obstacle->Hurt(static_cast<float>(GetGunAttack()));
+    if (!obstacle || !obstacle->isDeath) BulletHoleManager::Instance().GetBulletHole(hit.point, hit.transform());
   }
   if (const GunConfigStruct* gun = playerData.GetCurGunData()) AudioManager::Instance().PlaySound(gun->GunAudio);
   VibrateLight();

@@ -6,7 +6,7 @@
 
 class RayHitInfo {
  public:
-  bool IsColider = false;  // the last cast hit a collider on "Enemy" or "Defence"
+  bool IsColider = false;  // the last cast hit a collider on "Enemy" or "Defence", or a breakable obstacle
   engine::RaycastHit RayInfo;
   bool IsShooterColider = false;  // cleared by every cast; nothing sets it
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/enemies/EnemyEnity.h"
-#include "combat/scene/AssetPathFormat.h"
+#include "core/framework/TextFormat.h"
 #include "core/app/GameGlobalData.h"
 #include "core/app/Loading.h"
 #include "core/assets/AssetBundleManager.h"
@@ -86,7 +86,7 @@ void SceneController::LoadScene() {
 
 void SceneController::LoadingScene(const std::string& sceneName) {
   _isLoading = true;
-  std::string asset = FormatAssetPath(_scenePath, sceneName);
+  std::string asset = FillFirst(_scenePath, sceneName);
   if (Loading* loading = GameGlobalData::LoadingManager.get()) {
     loading->gameObject()->SetActive(true);
     loading->LoadBattleScene();

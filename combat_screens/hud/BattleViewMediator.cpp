@@ -38,11 +38,6 @@ using engine::Tweens::Kill;
 constexpr float kCoverTipSeconds = 2.95f;
 constexpr float kCoverTipCooldownSeconds = 2;
 
-void ResetTimer(std::shared_ptr<Timer>& timer) {
-  PluginExtensions::CancelGracefully(timer);
-  timer.reset();
-}
-
 void SetSize(engine::Image* image, float size) { image->rectTransform()->SetSizeDelta(engine::Vector2(size, size)); }
 
 }  // namespace
@@ -335,7 +330,7 @@ void BattleViewMediator::SetEnemyCount(int left, int total) {
 }
 
 void BattleViewMediator::HeadKill() {
-  ResetTimer(headKillTimer);
+  PluginExtensions::CancelAndRelease(headKillTimer);
   BattleViewComponent& c = component();
   c.txt_coinCount->SetText("X" + std::to_string(IntCast::Ceil(LevelRewardManager::Instance().GetOneReward())));
   c.txt_killCount->SetText("X" + std::to_string(EnemyManager::Instance().headKillCount));
@@ -368,7 +363,7 @@ void BattleViewMediator::GetCoin() {
 void BattleViewMediator::ComboKill(int kills, float window) {
   BattleViewComponent& c = component();
   c.ComboCount->SetText(std::to_string(kills));
-  ResetTimer(ComboTimer);
+  PluginExtensions::CancelAndRelease(ComboTimer);
   if (!IsShown(c.ComboParent)) Show(c.ComboParent, true);
   engine::RectTransform* bar = c.ComboBg.get();
   bar->SetOffsetMax(engine::Vector2(startSize, bar->offsetMax().y));
@@ -441,11 +436,11 @@ void BattleViewMediator::SetChangeHideTip(int side, bool force) {
 
 void BattleViewMediator::ShowCoverTip(CoverTip tip, bool force) {
   if (tip.isShow && !force) return;
-  if (force) ResetTimer(tip.cdTimer);
+  if (force) PluginExtensions::CancelAndRelease(tip.cdTimer);
   Show(tip.tip, true);
   tip.isShow = true;
   // A forced show starts the hide afresh: the old timer must not hide the new tip early.
-  ResetTimer(tip.timer);
+  PluginExtensions::CancelAndRelease(tip.timer);
   tip.timer = Timer::Register(kCoverTipSeconds, [this, tip] {
     Show(tip.tip, false);
     tip.timer.reset();
@@ -465,7 +460,7 @@ void BattleViewMediator::CloseCoverTips() {
   for (CoverTip tip : {LeftTip(), RightTip()}) {
     if (!tip.isShow) continue;
     Show(tip.tip, false);
-    ResetTimer(tip.timer);
+    PluginExtensions::CancelAndRelease(tip.timer);
     if (!tip.cdTimer) StartCooldown(tip);
   }
 }
@@ -474,8 +469,8 @@ void BattleViewMediator::ResetCoverTips() {
   for (CoverTip tip : {LeftTip(), RightTip()}) {
     Show(tip.tip, false);
     tip.isShow = false;
-    ResetTimer(tip.timer);
-    ResetTimer(tip.cdTimer);
+    PluginExtensions::CancelAndRelease(tip.timer);
+    PluginExtensions::CancelAndRelease(tip.cdTimer);
   }
 }
 
@@ -525,7 +520,7 @@ void BattleViewMediator::ShowTips(const std::string& text) {
 void BattleViewMediator::ResetTips() {
   BattleViewComponent& c = component();
   Show(c.obj_tips, false);
-  ResetTimer(tipsTimer);
+  PluginExtensions::CancelAndRelease(tipsTimer);
   for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{c.txt_tips.get(), c.img_tipsBg.get()}) {
     Kill(g);
     SetAlpha(g, 0);

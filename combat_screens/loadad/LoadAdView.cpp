@@ -4,6 +4,5 @@
 
 void LoadAdView::OnHide(Callback callback) {
   UIView::OnHide(std::move(callback));
-  PluginExtensions::CancelGracefully(RotateTimer);
-  RotateTimer.reset();
+  PluginExtensions::CancelAndRelease(RotateTimer);
 }

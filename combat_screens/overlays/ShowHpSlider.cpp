@@ -72,8 +72,7 @@ void ShowHpSlider::StopBlink() {
 }
 
 void ShowHpSlider::Reset() {
-  PluginExtensions::CancelGracefully(timer);
-  timer = nullptr;
+  PluginExtensions::CancelAndRelease(timer);
   if (tween.IsActive()) {
     StopBlink();
     HideColor(im_color.get());

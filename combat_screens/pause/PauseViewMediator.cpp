@@ -1,12 +1,17 @@
 #include "combat_screens/pause/PauseViewMediator.h"
 
-#include "combat/scene/CameraManager.h"
 #include "combat_screens/pause/PauseView.h"
 #include "core/data/LanguageConfig.h"
-#include "core/framework/NumberText.h"
 #include "core/ui/GameExtensions.h"
+#include "core/ui/SensitivitySliders.h"
 #include "core/ui/SettingSwitches.h"
 #include "services/AdManager.h"
+
+namespace {
+SensitivitySliders SlidersOf(const PauseViewComponent& c) {
+  return {c.slider_sensitivity, c.slider_value, c.sniperSlider_sensitivity, c.sniperSslider_value};
+}
+}  // namespace
 
 void PauseViewMediator::OnRegister() {
   Mediator::OnRegister();
@@ -16,14 +21,7 @@ void PauseViewMediator::OnRegister() {
   GameExtensions::AddListenerWithSound(
       c.btn_back.get(), [this] { Leave("GAME_RETURN", nullptr); }, "ui_button");
   BindSettingSwitches(SettingSwitchesOf(c));
-  c.slider_sensitivity->onValueChanged.AddListener([this](float value) {
-    CameraManager::Instance().SetSensitivity(value);
-    component().slider_value->SetText(NumberText::Shortest(value));
-  });
-  c.sniperSlider_sensitivity->onValueChanged.AddListener([this](float value) {
-    CameraManager::Instance().SetSniperSensitivity(value);
-    component().sniperSslider_value->SetText(NumberText::Shortest(value));
-  });
+  BindSensitivitySliders(SlidersOf(c));
   SetTexts();
 }
 
@@ -50,13 +48,7 @@ void PauseViewMediator::HandleNotification(const Mvc::Interfaces::NotificationPt
 void PauseViewMediator::Init() {
   PauseViewComponent& c = component();
   ShowSettingSwitches(SettingSwitchesOf(c));
-  CameraManager& camera = CameraManager::Instance();
-  float look = camera.GetSensitivity();
-  c.slider_value->SetText(NumberText::Shortest(look));
-  c.slider_sensitivity->SetValue(look);
-  float scope = camera.GetSniperSensitivity()->settingSentivity;
-  c.sniperSslider_value->SetText(NumberText::Shortest(scope));
-  c.sniperSlider_sensitivity->SetValue(scope);
+  ShowSensitivitySliders(SlidersOf(c));
   MerrowGames::AdManager::Instance().ShowNative("native", "PauseView");
 }
 

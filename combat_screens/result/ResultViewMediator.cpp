@@ -1,5 +1,7 @@
 #include "combat_screens/result/ResultViewMediator.h"
 
+#include <algorithm>
+
 #include "combat/battle/GuidanceManager.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerManager.h"
@@ -8,6 +10,7 @@
 #include "combat_screens/result/ResultView.h"
 #include "combat_screens/rewards/RewardLedger.h"
 #include "core/app/GameGlobalData.h"
+#include "core/data/GameDataManager.h"
 #include "core/assets/AudioManager.h"
 #include "core/data/LanguageConfig.h"
 #include "core/framework/GameUtils.h"
@@ -229,10 +232,14 @@ void ResultViewMediator::NoClaimAnim(std::function<void()> action) {
   }
   _dropping = true;
   Show(c.obj_maskPanel, true);
-  auto landed = [this, items, action = std::move(action)] {
+  // The bank takes the whole draw now and keeps it, so a quit mid-drop loses none; the icons count it up.
+  int before = Piggy().TotalDiamond;
+  Piggy().AddTotalDiamond(Piggy().curRandom);
+  GameDataManager::Instance().SaveData();
+  auto landed = [this, items, before, action = std::move(action)] {
     ++curSaveCount;
-    Piggy().AddTotalDiamond(1);
-    component().txt_showDiamondCount->SetText(std::to_string(Piggy().TotalDiamond));
+    int shown = curSaveCount == items ? Piggy().TotalDiamond : std::min(before + curSaveCount, Piggy().TotalDiamond);
+    component().txt_showDiamondCount->SetText(std::to_string(shown));
     component().anim_piggy->SetTrigger("scale");
     if (curSaveCount == items) Timer::Register(kCloseDelay, action);
   };

@@ -1,7 +1,5 @@
 #include "core/app/GameManager.h"
 
-#include "combat/battle/GuidanceManager.h"
-#include "combat/battle/SkillManager.h"
 #include "combat/effects/EffectManager.h"
 #include "combat/scene/BulletHoleManager.h"
 #include "combat/scene/SceneController.h"
@@ -20,12 +18,9 @@
 #include "core/ui/GameExtensions.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Fields.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/platform/Application.h"
-#include "meta/freediamonds/GetDiamondsManager.h"
-#include "meta/levels/ChapterManager.h"
 #include "meta/wallet/CostManager.h"
-#include "meta/wallet/StrengthManager.h"
-#include "meta/weaponshop/WeaponShopManager.h"
 #include "services/AnalyzeManager.h"
 #include "services/AnalyzeSdk.h"
 #include "services/SDKManager.h"
@@ -52,13 +47,13 @@ void GameManager::Awake() {
   _playerFsmManager = std::make_unique<FsmManager>();
   FloatItemMgr::Instance().Init();
   SceneController::Instance().Init();
-  progress.LoadManager("StrengthManager", [] { StrengthManager::Instance().Init(); });
-  progress.LoadManager("ChapterManager", [] { ChapterManager::Instance().Init(); });
-  progress.LoadManager("GetDiamondsManager", [] { GetDiamondsManager::Instance().Init(); });
-  progress.LoadManager("WeaponShopManager", [] { WeaponShopManager::Instance().Init(); });
+  progress.LoadManager(PersistedManagers::kStrength);
+  progress.LoadManager(PersistedManagers::kChapter);
+  progress.LoadManager(PersistedManagers::kGetDiamonds);
+  progress.LoadManager(PersistedManagers::kWeaponShop);
   HurtTipManager::Instance().Init();
-  progress.LoadManager("GuidanceManager", [] { GuidanceManager::Instance().Init(); });
-  progress.LoadManager("SkillManager", [] { SkillManager::Instance().Init(); });
+  progress.LoadManager(PersistedManagers::kGuidance);
+  progress.LoadManager(PersistedManagers::kSkill);
   BulletHoleManager::Instance().Init();
   EffectManager::Instance().Init();
   CountLaunch();
@@ -96,8 +91,11 @@ void GameManager::InitAnalytics(bool withOutSDK) {
 
 void GameManager::CountLaunch() {
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  // Both keys are committed as soon as they change: a run killed before its first pause must not
+  // register the player again or count the day twice.
   if (prefs.GetFirstLogin()) {
     prefs.SetFirstLogin(false);
+    engine::KeyValueStore::Default().Save();
     AnalyzeManager::Instance().Register();
   }
   const double now = TimeManager::Instance().GetSystemTime();
@@ -107,5 +105,6 @@ void GameManager::CountLaunch() {
     return;
   }
   prefs.SetLoginTime();
+  engine::KeyValueStore::Default().Save();
   AnalyzeManager::Instance().Dau();
 }

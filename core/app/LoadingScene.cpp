@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/GamePrivacy.h"
 #include "services/SDKBridge.h"
+#include "services/ServerManager.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ void Build(engine::Scene) {
   root->SetActive(true);
 
   engine::GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();
+  // The remote settings are fetched once a launch: the fetcher keeps itself across scene loads,
+  // so a later load of this scene finds it and makes no second one.
+  if (engine::GameObject::Find("ServerManager") == nullptr) {
+    engine::GameObject::Create("ServerManager")->AddComponent<ServerManager>();
+  }
 }
 
 }  // namespace

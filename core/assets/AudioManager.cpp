@@ -169,10 +169,7 @@ void AudioManager::SoundFinishCallBack(const std::string& name, std::function<vo
 
 bool AudioManager::IsWaitingSilently(const std::string& name) const {
   // With sound off the silent wait stands for the clip playing.
-  if (IsSoundOn()) return false;
-  const auto& timers = TimerBattleManager::Instance().timerBattleDic();
-  auto it = timers.find(name);
-  return it != timers.end() && !it->second->isDone();
+  return !IsSoundOn() && TimerBattleManager::Instance().IsPending(name);
 }
 
 void AudioManager::StopAllSound() {

@@ -2,14 +2,14 @@
 
 #include "core/app/GameGlobalData.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/framework/TextFormat.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/core/Debug.h"
 
 void SpriteComponentManager::Init() {
   for (const std::string& name : strName) {
-    std::string path = spritePath;
-    path.replace(path.find("{0}"), 3, name);
+    const std::string path = FillFirst(spritePath, name);
     Game::ABSystem::AssetBundleManager::Instance()->Load(
         path, [this, path](std::shared_ptr<Game::ABSystem::AssetBundleInfo> info) {
           engine::GameObject* table = info ? info->Instantiate(true) : nullptr;

@@ -1,5 +1,7 @@
 #include "core/data/GameDataManager.h"
 
+#include <array>
+
 #include "combat/battle/GuidanceManager.h"
 #include "combat/battle/PlayerBattleOptManager.h"
 #include "combat/battle/SkillManager.h"
@@ -29,69 +31,111 @@
 #include "services/InAppPayManager.h"
 #include "services/InterstitialAdSManager.h"
 
-void GameDataManager::InitData() {
-  _steps.Load("GameGlobalData", [] {
-    const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-    GameGlobalData::gold = prefs.GetGold();
-    GameGlobalData::diamond = prefs.GetDiamond();
-    GameGlobalData::isSound = prefs.GetSound();
-    GameGlobalData::IsShake = prefs.GetShake();
-    GameGlobalData::isMusic = prefs.GetMusic();
-  });
-  _steps.Load("AnalyzeBaseData", [] { AnalyzeBaseData::Instance().Init(); });
-  _steps.Load("LevelManager", [] { LevelManager::Instance().InitDB(); });
-  _steps.Load("StorageDiamondManager", [] { StorageDiamondManager::Instance().InitToTalDiamond(); });
-  _steps.Load("GoldPoolManager", [] { GoldPoolManager::Instance().Init(); });
-  _steps.Load("PlayerManager", [] { PlayerManager::Instance().InitData(); });
-  _steps.Load("EnemyManager", [] { EnemyManager::Instance().Init(); });
-  _steps.Load("AttributeManager", [] { AttributeManager::Instance().Init(); });
-  _steps.Load("DailyMissionManager", [] { DailyMissionManager::Instance().Init(); });
-  _steps.Load("ShopDiamondManager", [] { ShopDiamondManager::Instance().InitDB(); });
-  _steps.Load("TimeRefreshTask", [] { TimeRefreshTask::Instance().Init(); });
-  _steps.Load("WeaponUseManager", [] { WeaponUseManager::Instance().Init(); });
-  _steps.Load("AirDropMananger", [] { AirDropMananger::Instance().Init(); });
-  _steps.Load("InterstitialAdSManager", [] {
-    InterstitialAdSManager::Instance().InitConfig();
-    InterstitialAdSManager::Instance().InitTimestamp();
-  });
-  _steps.Load("GradeManager", [] { GradeManager::Instance().Init(); });
-  _steps.Load("PlayerBattleOptManager", [] { PlayerBattleOptManager::Instance().Init(); });
-  _steps.Load("OnlineBoxManager", [] { OnlineBoxManager::Instance().Init(); });
-  _steps.Load("SignInManager", [] { SignInManager::Instance().Init(); });
-  _steps.Load("InAppPayManager", [] { InAppPayManager::Instance().Init(); });
+namespace {
+
+template <class Method>
+struct OwnerOf;
+template <class T>
+struct OwnerOf<void (T::*)()> {
+  using type = T;
+};
+
+// A step of a singleton manager: Instance().method().
+template <auto method>
+void Run() {
+  (OwnerOf<decltype(method)>::type::Instance().*method)();
 }
 
+void LoadWallet() {
+  const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  GameGlobalData::gold = prefs.GetGold();
+  GameGlobalData::diamond = prefs.GetDiamond();
+  GameGlobalData::isSound = prefs.GetSound();
+  GameGlobalData::IsShake = prefs.GetShake();
+  GameGlobalData::isMusic = prefs.GetMusic();
+}
+
+// Vibration is written before sound, unlike the load order.
+void SaveWallet() {
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  prefs.SetGold(GameGlobalData::gold);
+  prefs.SetDiamond(GameGlobalData::diamond);
+  prefs.SetShake(GameGlobalData::IsShake);
+  prefs.SetSound(GameGlobalData::isSound);
+  prefs.SetMusic(GameGlobalData::isMusic);
+}
+
+void LoadInterstitials() {
+  InterstitialAdSManager::Instance().InitConfig();
+  InterstitialAdSManager::Instance().InitTimestamp();
+}
+
+// Every persisted manager, once.
+constexpr PersistedManager kWallet{"GameGlobalData", LoadWallet, SaveWallet};
+constexpr PersistedManager kAnalyzeBaseData{"AnalyzeBaseData", Run<&AnalyzeBaseData::Init>,
+                                            Run<&AnalyzeBaseData::SaveDB>};
+constexpr PersistedManager kLevel{"LevelManager", Run<&LevelManager::InitDB>, Run<&LevelManager::SaveDB>};
+constexpr PersistedManager kStorageDiamond{"StorageDiamondManager", Run<&StorageDiamondManager::InitToTalDiamond>,
+                                           Run<&StorageDiamondManager::SetTotalDiamond>};
+constexpr PersistedManager kGoldPool{"GoldPoolManager", Run<&GoldPoolManager::Init>, Run<&GoldPoolManager::SaveDB>};
+constexpr PersistedManager kPlayer{"PlayerManager", Run<&PlayerManager::InitData>, Run<&PlayerManager::SaveData>};
+constexpr PersistedManager kEnemy{"EnemyManager", Run<&EnemyManager::Init>, nullptr};  // nothing stored
+constexpr PersistedManager kAttribute{"AttributeManager", Run<&AttributeManager::Init>, Run<&AttributeManager::SaveDB>};
+constexpr PersistedManager kDailyMission{"DailyMissionManager", Run<&DailyMissionManager::Init>,
+                                         Run<&DailyMissionManager::SaveDB>};
+constexpr PersistedManager kShopDiamond{"ShopDiamondManager", Run<&ShopDiamondManager::InitDB>,
+                                        Run<&ShopDiamondManager::SaveDB>};
+constexpr PersistedManager kTimeRefresh{"TimeRefreshTask", Run<&TimeRefreshTask::Init>, Run<&TimeRefreshTask::SaveDB>};
+constexpr PersistedManager kWeaponUse{"WeaponUseManager", Run<&WeaponUseManager::Init>, Run<&WeaponUseManager::SaveDB>};
+constexpr PersistedManager kAirDrop{"AirDropMananger", Run<&AirDropMananger::Init>, Run<&AirDropMananger::SaveDB>};
+// Its intervals come from the remote settings and its time stamp is not saved here.
+constexpr PersistedManager kInterstitials{"InterstitialAdSManager", LoadInterstitials, nullptr};
+constexpr PersistedManager kGrade{"GradeManager", Run<&GradeManager::Init>, Run<&GradeManager::SaveDB>};
+constexpr PersistedManager kPlayerBattleOpt{"PlayerBattleOptManager", Run<&PlayerBattleOptManager::Init>,
+                                            Run<&PlayerBattleOptManager::SaveDB>};
+constexpr PersistedManager kOnlineBox{"OnlineBoxManager", Run<&OnlineBoxManager::Init>, Run<&OnlineBoxManager::SaveDB>};
+constexpr PersistedManager kSignIn{"SignInManager", Run<&SignInManager::Init>, Run<&SignInManager::Save>};
+constexpr PersistedManager kInAppPay{"InAppPayManager", Run<&InAppPayManager::Init>, Run<&InAppPayManager::Save>};
+// Loads its sensitivities at its own initialisation and when the camera rig arrives.
+constexpr PersistedManager kCamera{"CameraManager", nullptr, Run<&CameraManager::Save>};
+
+constexpr std::array kLoadOrder{&kWallet,      &kAnalyzeBaseData, &kLevel,         &kStorageDiamond, &kGoldPool,
+                                &kPlayer,      &kEnemy,           &kAttribute,     &kDailyMission,   &kShopDiamond,
+                                &kTimeRefresh, &kWeaponUse,       &kAirDrop,       &kInterstitials,  &kGrade,
+                                &kPlayerBattleOpt, &kOnlineBox,   &kSignIn,        &kInAppPay};
+
+}  // namespace
+
+namespace PersistedManagers {
+constexpr PersistedManager kStrength{"StrengthManager", Run<&StrengthManager::Init>, Run<&StrengthManager::Save>};
+constexpr PersistedManager kChapter{"ChapterManager", Run<&ChapterManager::Init>, Run<&ChapterManager::Save>};
+constexpr PersistedManager kGetDiamonds{"GetDiamondsManager", Run<&GetDiamondsManager::Init>,
+                                        Run<&GetDiamondsManager::Save>};
+constexpr PersistedManager kWeaponShop{"WeaponShopManager", Run<&WeaponShopManager::Init>,
+                                       Run<&WeaponShopManager::Save>};
+constexpr PersistedManager kGuidance{"GuidanceManager", Run<&GuidanceManager::Init>, Run<&GuidanceManager::Save>};
+constexpr PersistedManager kSkill{"SkillManager", Run<&SkillManager::Init>, Run<&SkillManager::SaveDB>};
+}  // namespace PersistedManagers
+
+namespace {
+
+using namespace PersistedManagers;
+
+constexpr std::array kSaveOrder{&kWallet,      &kAnalyzeBaseData, &kLevel,      &kStorageDiamond, &kGoldPool,
+                                &kPlayer,      &kStrength,        &kChapter,    &kAttribute,      &kTimeRefresh,
+                                &kWeaponUse,   &kGetDiamonds,     &kAirDrop,    &kWeaponShop,     &kCamera,
+                                &kDailyMission, &kGrade,          &kGuidance,   &kPlayerBattleOpt, &kSkill,
+                                &kOnlineBox,   &kSignIn,          &kInAppPay,   &kShopDiamond};
+
+}  // namespace
+
+void GameDataManager::InitData() {
+  for (const PersistedManager* manager : kLoadOrder) LoadManager(*manager);
+}
+
+bool GameDataManager::LoadManager(const PersistedManager& manager) { return _steps.Load(manager.name, manager.load); }
+
 bool GameDataManager::SaveData() {
-  _steps.Save("GameGlobalData", [] {
-    GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-    prefs.SetGold(GameGlobalData::gold);
-    prefs.SetDiamond(GameGlobalData::diamond);
-    prefs.SetShake(GameGlobalData::IsShake);
-    prefs.SetSound(GameGlobalData::isSound);
-    prefs.SetMusic(GameGlobalData::isMusic);
-  });
-  _steps.Save("AnalyzeBaseData", [] { AnalyzeBaseData::Instance().SaveDB(); });
-  _steps.Save("LevelManager", [] { LevelManager::Instance().SaveDB(); });
-  _steps.Save("StorageDiamondManager", [] { StorageDiamondManager::Instance().SetTotalDiamond(); });
-  _steps.Save("GoldPoolManager", [] { GoldPoolManager::Instance().SaveDB(); });
-  _steps.Save("PlayerManager", [] { PlayerManager::Instance().SaveData(); });
-  _steps.Save("StrengthManager", [] { StrengthManager::Instance().Save(); });
-  _steps.Save("ChapterManager", [] { ChapterManager::Instance().Save(); });
-  _steps.Save("AttributeManager", [] { AttributeManager::Instance().SaveDB(); });
-  _steps.Save("TimeRefreshTask", [] { TimeRefreshTask::Instance().SaveDB(); });
-  _steps.Save("WeaponUseManager", [] { WeaponUseManager::Instance().SaveDB(); });
-  _steps.Save("GetDiamondsManager", [] { GetDiamondsManager::Instance().Save(); });
-  _steps.Save("AirDropMananger", [] { AirDropMananger::Instance().SaveDB(); });
-  _steps.Save("WeaponShopManager", [] { WeaponShopManager::Instance().Save(); });
-  _steps.Save("CameraManager", [] { CameraManager::Instance().Save(); });
-  _steps.Save("DailyMissionManager", [] { DailyMissionManager::Instance().SaveDB(); });
-  _steps.Save("GradeManager", [] { GradeManager::Instance().SaveDB(); });
-  _steps.Save("GuidanceManager", [] { GuidanceManager::Instance().Save(); });
-  _steps.Save("PlayerBattleOptManager", [] { PlayerBattleOptManager::Instance().SaveDB(); });
-  _steps.Save("SkillManager", [] { SkillManager::Instance().SaveDB(); });
-  _steps.Save("OnlineBoxManager", [] { OnlineBoxManager::Instance().SaveDB(); });
-  _steps.Save("SignInManager", [] { SignInManager::Instance().Save(); });
-  _steps.Save("InAppPayManager", [] { InAppPayManager::Instance().Save(); });
-  _steps.Save("ShopDiamondManager", [] { ShopDiamondManager::Instance().SaveDB(); });
+  for (const PersistedManager* manager : kSaveOrder) _steps.Save(manager->name, manager->save);
   return engine::KeyValueStore::Default().Save();
 }

@@ -4,12 +4,27 @@
 // wallet and the settings flags itself, every persisted manager through its
 // own load and save, in a fixed order. A save ends with one commit of the
 // store, so a save is all or nothing on disk.
-
-#include <functional>
-#include <string>
+//
+// Each persisted manager is one row of name, load and save; the orders list
+// rows, so a manager's load and save always go by the same name and a failed
+// load always keeps its save from writing over the stored values.
 
 #include "core/data/ProgressSteps.h"
 #include "core/framework/Singleton.h"
+
+// A manager whose progress the store keeps: its name in the log, how it reads
+// its keys and how it writes them back. A step is null where the manager has
+// none here: nothing stored, or keys written the moment they change.
+struct PersistedManager {
+  const char* name;
+  void (*load)();
+  void (*save)();
+};
+
+// The managers that read their own keys later in the start-up, through LoadManager.
+namespace PersistedManagers {
+extern const PersistedManager kStrength, kChapter, kGetDiamonds, kWeaponShop, kGuidance, kSkill;
+}
 
 class GameDataManager : public Singleton<GameDataManager> {
  public:
@@ -18,11 +33,9 @@ class GameDataManager : public Singleton<GameDataManager> {
   // Writes the complete current state and commits the store; false when the commit failed (logged).
   bool SaveData();
 
-  // Loads a manager that reads its own keys elsewhere in the start-up, so that a failure
-  // there also keeps its save from writing over the stored values.
-  bool LoadManager(const std::string& manager, const std::function<void()>& load) {
-    return _steps.Load(manager, load);
-  }
+  // Loads a manager that reads its own keys elsewhere in the start-up; a failure there
+  // also keeps its save from writing over the stored values.
+  bool LoadManager(const PersistedManager& manager);
 
  private:
   friend class Singleton<GameDataManager>;

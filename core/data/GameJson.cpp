@@ -10,46 +10,51 @@ namespace {
 
 using Parser = bool (*)(std::string_view json, std::string* error);
 
-template <class T, std::vector<T>* Table>
+template <class T, std::vector<T>* Rows>
 bool ParseTable(std::string_view json, std::string* error) {
-  return engine::JsonUtility::FromJsonArray(json, *Table, error);
+  return engine::JsonUtility::FromJsonArray(json, *Rows, error);
 }
 
-// Parallel to jsonNames.
-constexpr std::array<Parser, GameJson::kTableCount> kParsers{
-    ParseTable<LanguageStruct, &GameJson::LanguageJson>,
-    ParseTable<SceneConfigStruct, &GameJson::SceneConfigJson>,
-    ParseTable<LevelConfigStruct, &GameJson::LevelConfigJson>,
-    ParseTable<LvRewardStruct, &GameJson::LvRewardConfigJson>,
-    ParseTable<GunConfigStruct, &GameJson::GunConfigJson>,
-    ParseTable<EnemyConfigStruct, &GameJson::EnemyConfigJson>,
-    ParseTable<PlayerLevelConfigStruct, &GameJson::PlayerLevelConfigJson>,
-    ParseTable<PlayerConfigStruct, &GameJson::PlayerConfigJson>,
-    ParseTable<ChapterConfigStruct, &GameJson::ChapterConfigJson>,
-    ParseTable<GunUseConfigStruct, &GameJson::GunUseConfigJson>,
-    ParseTable<MissionConfigStruct, &GameJson::MissionConfigJson>,
-    ParseTable<GunShopConfigStruct, &GameJson::GunShopConfigJson>,
-    ParseTable<LevelEnemyConfigStruct, &GameJson::LevelEnemyConfigJson>,
-    ParseTable<OnlineBoxConfigStruct, &GameJson::OnlineBoxConfigJson>,
-    ParseTable<SignInConfigStruct, &GameJson::SignInConfigJson>,
-    ParseTable<ShopConfigStruct, &GameJson::ShopConfigJson>,
-    ParseTable<DiamondShopConfigStruct, &GameJson::DiamondShopConfigJson>,
-    ParseTable<GoldRewardConfigStruct, &GameJson::GoldRewardConfigJson>,
+struct Table {
+  std::string_view name;
+  Parser parse;
 };
 
-// Position of a table name in jsonNames, or kTableCount.
+// The tables in load order, each with the parser that fills its array.
+constexpr std::array<Table, GameJson::kTableCount> kTables{{
+    {"Language", ParseTable<LanguageStruct, &GameJson::LanguageJson>},
+    {"SceneConfig", ParseTable<SceneConfigStruct, &GameJson::SceneConfigJson>},
+    {"LevelConfig", ParseTable<LevelConfigStruct, &GameJson::LevelConfigJson>},
+    {"LvReward", ParseTable<LvRewardStruct, &GameJson::LvRewardConfigJson>},
+    {"GunConfig", ParseTable<GunConfigStruct, &GameJson::GunConfigJson>},
+    {"EnemyConfig", ParseTable<EnemyConfigStruct, &GameJson::EnemyConfigJson>},
+    {"PlayerLevelConfig", ParseTable<PlayerLevelConfigStruct, &GameJson::PlayerLevelConfigJson>},
+    {"PlayerConfig", ParseTable<PlayerConfigStruct, &GameJson::PlayerConfigJson>},
+    {"ChapterConfig", ParseTable<ChapterConfigStruct, &GameJson::ChapterConfigJson>},
+    {"GunUseConfig", ParseTable<GunUseConfigStruct, &GameJson::GunUseConfigJson>},
+    {"MissionConfig", ParseTable<MissionConfigStruct, &GameJson::MissionConfigJson>},
+    {"GunShopConfig", ParseTable<GunShopConfigStruct, &GameJson::GunShopConfigJson>},
+    {"LevelEnemyConfig", ParseTable<LevelEnemyConfigStruct, &GameJson::LevelEnemyConfigJson>},
+    {"OnlineBoxConfig", ParseTable<OnlineBoxConfigStruct, &GameJson::OnlineBoxConfigJson>},
+    {"SignInConfig", ParseTable<SignInConfigStruct, &GameJson::SignInConfigJson>},
+    {"ShopConfig", ParseTable<ShopConfigStruct, &GameJson::ShopConfigJson>},
+    {"DiamondShopConfig", ParseTable<DiamondShopConfigStruct, &GameJson::DiamondShopConfigJson>},
+    {"GoldRewardConfig", ParseTable<GoldRewardConfigStruct, &GameJson::GoldRewardConfigJson>},
+}};
+
+// Position of a table name in kTables, or kTableCount.
 std::size_t TableIndex(std::string_view name) {
-  auto it = std::find(GameJson::jsonNames.begin(), GameJson::jsonNames.end(), name);
-  return static_cast<std::size_t>(it - GameJson::jsonNames.begin());
+  auto it = std::find_if(kTables.begin(), kTables.end(), [name](const Table& table) { return table.name == name; });
+  return static_cast<std::size_t>(it - kTables.begin());
 }
 
 }  // namespace
 
-const std::array<std::string_view, GameJson::kTableCount> GameJson::jsonNames{
-    "Language",          "SceneConfig",     "LevelConfig",   "LvReward",     "GunConfig",         "EnemyConfig",
-    "PlayerLevelConfig", "PlayerConfig",    "ChapterConfig", "GunUseConfig", "MissionConfig",     "GunShopConfig",
-    "LevelEnemyConfig",  "OnlineBoxConfig", "SignInConfig",  "ShopConfig",   "DiamondShopConfig", "GoldRewardConfig",
-};
+const std::array<std::string_view, GameJson::kTableCount> GameJson::jsonNames = [] {
+  std::array<std::string_view, kTableCount> names{};
+  for (std::size_t i = 0; i < kTableCount; ++i) names[i] = kTables[i].name;
+  return names;
+}();
 
 std::string GameJson::BundlePath(std::string_view key) {
   return std::string(kBundlePrefix) + std::string(key) + kBundleSuffix;
@@ -87,7 +92,7 @@ bool GameJson::LoadCallBack(std::string_view key, std::string_view json) {
     return false;
   }
   std::string error;
-  if (!kParsers[index](json, &error)) {
+  if (!kTables[index].parse(json, &error)) {
     engine::Debug::LogError("GameJson: table " + std::string(key) + " does not parse: " + error);
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "core/app/TimeManager.h"
 #include "core/data/PrefsText.h"
+#include "core/data/StoredInt.h"
 #include "core/framework/DateTime.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr Key<const char*> kLoginTime{"loginTime", "0"};  // double as text
 constexpr Key<int> kGameLevelID{"GameLevelID", 1};
 constexpr Key<int> kFailedTimes{"failedTimes", 0};
 constexpr Key<int> kWinTimes{"winTimes", 0};
-constexpr Key<int> kTotalStorageDiamond{"TotalStorageDiamond", 0};
-constexpr Key<int> kStorageVideoCount{"StorageVideoCount", 0};
+constexpr Key<int> kTotalStorageDiamond{GamePrefsHelper::kTotalStorageDiamondKey, 0};
+constexpr Key<int> kStorageVideoCount{GamePrefsHelper::kStorageVideoCountKey, 0};
 constexpr Key<bool> kIsFirstTips{"IsFirstTips", false};
 constexpr Key<int> kCareFailTimes{"careFailTimes", 0};
 constexpr Key<int> kCareWinTimes{"careWinTimes", 0};
@@ -37,7 +38,7 @@ constexpr Key<int> kTotalMainWeaponUseTimes{"totalMainWeaponUseTimes", 0};
 constexpr Key<int> kTotalBattleWeaponUseTimes{"totalBattleWeaponUseTimes", 0};
 constexpr Key<int> kCurUseWeaponId{"CurUseWeaponId", 0};
 constexpr Key<int> kUseWeaponIndex{"UseWeaponIndex", 0};
-constexpr Key<int> kUAVAdsCountId{"UAVAdsCountId", 0};
+constexpr Key<int> kUAVAdsCountId{GamePrefsHelper::kUAVAdsCountIdKey, 0};
 constexpr Key<int> kWeaponLock{"weaponLock", -1};  // + weapon id
 constexpr const char* kCreateTime = "CreateTime";  // default: now, in local ticks
 constexpr Key<float> kSensitivity{"sensitivity", 0.5f};
@@ -62,6 +63,9 @@ std::string WithId(const char* key, int id) { return key + std::to_string(id); }
 int Read(const GamePrefs& prefs, const Key<int>& key) { return prefs.GetInt(key.name, key.defaultValue); }
 bool Read(const GamePrefs& prefs, const Key<bool>& key) { return prefs.GetBool(key.name, key.defaultValue); }
 float Read(const GamePrefs& prefs, const Key<float>& key) { return prefs.GetFloat(key.name, key.defaultValue); }
+// The checked reads: damage reads the default, with a warning naming the key.
+int ReadCount(const Key<int>& key) { return StoredInt::Read(key.name, key.defaultValue, StoredInt::IsCount); }
+bool ReadFlag(const Key<bool>& key) { return StoredInt::ReadFlag(key.name, key.defaultValue); }
 void Write(GamePrefs& prefs, const Key<int>& key, int value) { prefs.SetInt(key.name, value); }
 void Write(GamePrefs& prefs, const Key<bool>& key, bool value) { prefs.SetBool(key.name, value); }
 void Write(GamePrefs& prefs, const Key<float>& key, float value) { prefs.SetFloat(key.name, value); }
@@ -105,11 +109,11 @@ void GamePrefsHelper::SetTotalIntAds(int count) { Write(_prefs, kTotalIntAds, co
 int GamePrefsHelper::GetFailedRateTimes() const { return Read(_prefs, kAttributeRateTimes); }
 void GamePrefsHelper::SetFailedRateTimes(int times) { Write(_prefs, kAttributeRateTimes, times); }
 
-int GamePrefsHelper::GetStorageDiamond() const { return Read(_prefs, kTotalStorageDiamond); }
+int GamePrefsHelper::GetStorageDiamond() const { return ReadCount(kTotalStorageDiamond); }
 void GamePrefsHelper::SetStorageDiamond(int diamond) { Write(_prefs, kTotalStorageDiamond, diamond); }
-int GamePrefsHelper::GetStorageVideoCount() const { return Read(_prefs, kStorageVideoCount); }
+int GamePrefsHelper::GetStorageVideoCount() const { return ReadCount(kStorageVideoCount); }
 void GamePrefsHelper::SetStorageVideoCount(int count) { Write(_prefs, kStorageVideoCount, count); }
-bool GamePrefsHelper::GetIsFirstTips() const { return Read(_prefs, kIsFirstTips); }
+bool GamePrefsHelper::GetIsFirstTips() const { return ReadFlag(kIsFirstTips); }
 void GamePrefsHelper::SetIsFirstTips(bool shown) { Write(_prefs, kIsFirstTips, shown); }
 
 int GamePrefsHelper::GetShowMainWeaponUseTimes() const { return Read(_prefs, kShowMainWeaponUseTimes); }
@@ -139,7 +143,7 @@ void GamePrefsHelper::SetSniperSensitivity(int gunId, float value) {
   _prefs.SetFloat(WithId(kSniperSensitivity.name, gunId), value);
 }
 
-int GamePrefsHelper::GetUAVAdsCountId() const { return Read(_prefs, kUAVAdsCountId); }
+int GamePrefsHelper::GetUAVAdsCountId() const { return ReadCount(kUAVAdsCountId); }
 void GamePrefsHelper::SetUAVAdsCountId(int adsId) { Write(_prefs, kUAVAdsCountId, adsId); }
 float GamePrefsHelper::GetGuidance() const { return static_cast<float>(Read(_prefs, kGuidance)); }
 void GamePrefsHelper::SetGuidance(int step) { Write(_prefs, kGuidance, step); }
@@ -154,19 +158,19 @@ void GamePrefsHelper::SetSignInClaimGun(bool claimed) { Write(_prefs, kIsClaimGu
 bool GamePrefsHelper::GetSignInIsDiamondReward() const { return Read(_prefs, kIsDiamondReward); }
 void GamePrefsHelper::SetSignInIsDiamondReward(bool diamonds) { Write(_prefs, kIsDiamondReward, diamonds); }
 
-int GamePrefsHelper::GetEnergyCount() const { return Read(_prefs, kEnergyAdCount); }
+int GamePrefsHelper::GetEnergyCount() const { return ReadCount(kEnergyAdCount); }
 void GamePrefsHelper::SetEnergyCount(int count) { Write(_prefs, kEnergyAdCount, count); }
-int GamePrefsHelper::GetDiamond1Count() const { return Read(_prefs, kDiamond1Count); }
+int GamePrefsHelper::GetDiamond1Count() const { return ReadCount(kDiamond1Count); }
 void GamePrefsHelper::SetDiamond1Count(int count) { Write(_prefs, kDiamond1Count, count); }
-int GamePrefsHelper::GetDiamond2Count() const { return Read(_prefs, kDiamond2Count); }
+int GamePrefsHelper::GetDiamond2Count() const { return ReadCount(kDiamond2Count); }
 void GamePrefsHelper::SetDiamond2Count(int count) { Write(_prefs, kDiamond2Count, count); }
-int GamePrefsHelper::GetDiamond3Count() const { return Read(_prefs, kDiamond3Count); }
+int GamePrefsHelper::GetDiamond3Count() const { return ReadCount(kDiamond3Count); }
 void GamePrefsHelper::SetDiamond3Count(int count) { Write(_prefs, kDiamond3Count, count); }
-int GamePrefsHelper::GetNoAdsCount() const { return Read(_prefs, kNoAdsCount); }
+int GamePrefsHelper::GetNoAdsCount() const { return ReadCount(kNoAdsCount); }
 void GamePrefsHelper::SetNoAdsCount(int count) { Write(_prefs, kNoAdsCount, count); }
-int GamePrefsHelper::GetGunAdCount() const { return Read(_prefs, kGunAdCount); }
+int GamePrefsHelper::GetGunAdCount() const { return ReadCount(kGunAdCount); }
 void GamePrefsHelper::SetGunAdCount(int count) { Write(_prefs, kGunAdCount, count); }
-bool GamePrefsHelper::GetNoAds() const { return Read(_prefs, kNoAds); }
+bool GamePrefsHelper::GetNoAds() const { return ReadFlag(kNoAds); }
 void GamePrefsHelper::SetNoAds(bool owned) { Write(_prefs, kNoAds, owned); }
-bool GamePrefsHelper::GetShopGun() const { return Read(_prefs, kShopGun); }
+bool GamePrefsHelper::GetShopGun() const { return ReadFlag(kShopGun); }
 void GamePrefsHelper::SetShopGun(bool owned) { Write(_prefs, kShopGun, owned); }

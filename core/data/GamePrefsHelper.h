@@ -2,7 +2,10 @@
 // The shared persistent keys with their defaults: wallet, settings, counters,
 // weapon locks, sensitivities, tutorial and shop states, first launch and login
 // time. Every getter reads with its key's default; every setter writes its
-// argument (bools as 1 or 0). Managers with keys of their own keep those.
+// argument (bools as 1 or 0). The piggy bank's, the air drop's and the
+// purchases' counters and flags read damage (another type, a negative count, a
+// flag other than 1 or 0) as their default, with a warning naming the key.
+// Managers with keys of their own keep those.
 
 #include <string>
 
@@ -11,6 +14,11 @@
 
 class GamePrefsHelper : public Singleton<GamePrefsHelper> {
  public:
+  // Names the piggy bank gives in its own log lines.
+  static constexpr const char* kTotalStorageDiamondKey = "TotalStorageDiamond";
+  static constexpr const char* kStorageVideoCountKey = "StorageVideoCount";
+  static constexpr const char* kUAVAdsCountIdKey = "UAVAdsCountId";
+
   // ---- wallet and settings
   double GetGold() const;  // "GameGold", double as text, default 100
   void SetGold(double gold);

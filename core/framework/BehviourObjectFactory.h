@@ -8,6 +8,7 @@
 
 #include "core/framework/IObjectFactory.h"
 #include "core/framework/PrefabLoader.h"
+#include "core/framework/TextFormat.h"
 #include "core/framework/TypeName.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -48,11 +49,7 @@ class BehviourObjectFactory : public IObjectFactory<engine::Ref<T>> {
     engine::Ref<T> obj;  // the template's component
   };
 
-  std::string AssetPath() const {
-    std::string formatted = path;
-    formatted.replace(formatted.find("{0}"), 3, _resPath);
-    return formatted;
-  }
+  std::string AssetPath() const { return FillFirst(path, _resPath); }
 
   std::string _resPath;
   engine::Ref<engine::Transform> _parent;

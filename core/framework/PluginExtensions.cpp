@@ -5,3 +5,8 @@ void PluginExtensions::CancelGracefully(const std::shared_ptr<Timer>& timer, con
   timer->Cancel();
   if (onComplete) onComplete();
 }
+
+void PluginExtensions::CancelAndRelease(std::shared_ptr<Timer>& timer) {
+  CancelGracefully(timer);
+  timer.reset();
+}

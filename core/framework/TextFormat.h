@@ -8,7 +8,7 @@
 // as written, whole: a damaged text still shows, never half filled. The
 // language table's patterns are checked with IsPattern when it loads.
 //
-// FillFirst fills only the first "{0}", for asset paths: FillFirst("Level {0}", "7") is
+// FillFirst fills only the first "{0}", for asset paths and event keys: FillFirst("Level {0}", "7") is
 // "Level 7". A format without one is returned as it is.
 
 #include <initializer_list>

@@ -161,6 +161,8 @@ void GameCommand::Result(const engine::Value& body) {
     LevelManager::Instance().AddFailTimes(false);
   }
   AnalyzeBaseData::Instance().EndBattle(GameGlobalData::IsPass);
+  // Committed now, not only when the game goes to the background: a crash from here on keeps the battle's result.
+  GameManager::SaveGame();
 }
 
 void GameCommand::Main() {
@@ -174,6 +176,7 @@ void GameCommand::Main() {
   Views().ShowView<MainView>("MAIN_VIEW_INIT");
   if (RemoteConfigManager::Instance().GetAdsIntShowPath() == 2) InterstitialAdSManager::Instance().CheckAndShowBattle();
   CountryConfig::Instance().SetShowInAppBuy(RemoteConfigManager::Instance().GetShopSetting());
+  CountryConfig::Instance().isClose = RemoteConfigManager::Instance().GetSoundAndBlood();
   DailyMissionManager::Instance().SetMissionCount(MissionType::Login);
   LevelManager::Instance().isChallengeNewLv = false;
   SkillManager::Instance().ResetSkillState();

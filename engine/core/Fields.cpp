@@ -130,7 +130,7 @@ void LoadFloats(FieldSource& source, float* out, std::size_t count, std::size_t 
   for (std::size_t i = 0; i < source.ArraySize(); ++i) {
     source.ReadElement(i, [&](FieldSource& element) {
       double d;
-      if (LoadNumber(element, d)) out[i] = static_cast<float>(d);
+      if (LoadNumber(element, d) && InRange<float>(element, d)) out[i] = static_cast<float>(d);
     });
   }
 }

@@ -9,8 +9,10 @@
 // Templates load fields through it, Instantiate copies them through it, and
 // references into the copied tree are moved to the copy.
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,6 +128,20 @@ std::vector<std::string> UnsetReferenceFields(const std::function<void(Fields&)>
 
 namespace detail {
 bool LoadNumber(FieldSource& source, double& out);
+// Whether `d` converts to T (whole kinds truncate toward zero); a number beyond
+// T's range is warned about and the field keeps its value.
+template <class T>
+bool InRange(FieldSource& source, double d) {
+  bool fits;
+  if constexpr (std::is_integral_v<T>) {
+    fits = d > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 &&
+           d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+  } else {
+    fits = !(std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()));
+  }
+  if (!fits) source.Warn("number out of range");
+  return fits;
+}
 void LoadFloats(FieldSource& source, float* out, std::size_t count, std::size_t minimum);
 bool LoadColor(FieldSource& source, Color& out);
 
@@ -144,7 +160,7 @@ void LoadArithmetic(FieldSource& source, void* field) {
     }
   } else {
     double d;
-    if (LoadNumber(source, d)) value = static_cast<T>(d);
+    if (LoadNumber(source, d) && InRange<T>(source, d)) value = static_cast<T>(d);
   }
 }
 
@@ -196,9 +212,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Load(FieldSource& source, void* field) {
+    using Underlying = std::underlying_type_t<T>;
     double d;
-    if (detail::LoadNumber(source, d))
-      *static_cast<T*>(field) = static_cast<T>(static_cast<std::underlying_type_t<T>>(d));
+    if (detail::LoadNumber(source, d) && detail::InRange<Underlying>(source, d))
+      *static_cast<T*>(field) = static_cast<T>(static_cast<Underlying>(d));
   }
   static void Save(const void* field, FieldSink& sink) {
     sink.Integer(static_cast<long long>(*static_cast<const T*>(field)));

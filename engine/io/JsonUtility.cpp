@@ -23,7 +23,7 @@ bool Parse(std::string_view text, json& document, std::string* error) {
   try {
     document = json::parse(text);
     return true;
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number beyond a double
     if (error) *error = e.what();
     return false;
   }

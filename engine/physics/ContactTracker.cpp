@@ -81,11 +81,11 @@ void ContactTracker::Send(const Call& call, bool fromA) const {
     if (!b || !b->isActiveAndEnabled()) continue;
     const auto phase = static_cast<std::size_t>(call.phase);
     if (call.trigger) {
-      auto [hookName, hook] = kTriggerHooks[phase];
-      Engine::SafeHook(b, hookName, [&] { (b->*hook)(other); });
+      const auto hook = kTriggerHooks[phase].second;
+      Engine::SafeHook(b, kTriggerHooks[phase].first, [&] { (b->*hook)(other); });
     } else {
-      auto [hookName, hook] = kCollisionHooks[phase];
-      Engine::SafeHook(b, hookName, [&] { (b->*hook)(collision); });
+      const auto hook = kCollisionHooks[phase].second;
+      Engine::SafeHook(b, kCollisionHooks[phase].first, [&] { (b->*hook)(collision); });
     }
   }
 }

@@ -35,10 +35,10 @@ SimulatedAds::SimulatedAds(SimulatedNative& native) : native_(native) {
 }
 
 void SimulatedAds::DefineFullScreen(JavaInstance& activity) {
-  for (auto [method, adType] : {std::pair{"showRewardedVideo", kVideo}, std::pair{"showInterstitial", kInterstitial},
-                                std::pair{"showOfferwall", kOfferwall}}) {
+  for (const auto& [method, type] : {std::pair{"showRewardedVideo", kVideo},
+                                     std::pair{"showInterstitial", kInterstitial}, std::pair{"showOfferwall", kOfferwall}}) {
     activity.DefineMethod(method, {K::String},
-                          [this, adType](const JavaArgs& args) { ShowFullScreen(adType, args[0].AsString()); });
+                          [this, adType = type](const JavaArgs& args) { ShowFullScreen(adType, args[0].AsString()); });
   }
 }
 

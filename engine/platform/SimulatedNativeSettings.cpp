@@ -86,6 +86,27 @@ class SettingsReader {
                   {{"succeed", NativeAnswer::Succeed}, {"fail", NativeAnswer::Fail}, {"silent", NativeAnswer::Silent}});
   }
 
+  Member Pay(PayAnswer& out) {
+    return Choice(out, {{"succeed", PayAnswer::Succeed},
+                        {"fail", PayAnswer::Fail},
+                        {"cancel", PayAnswer::Cancel},
+                        {"pending", PayAnswer::Pending},
+                        {"silent", PayAnswer::Silent}});
+  }
+
+  void Orders(const json& array, const std::string& where, std::vector<StoreOrder>& out) {
+    if (!array.is_array()) return Problem(where, "is not an array");
+    for (std::size_t i = 0; i < array.size(); ++i) {
+      StoreOrder order;
+      Object(array[i], where + "[" + std::to_string(i) + "]",
+             {{"gameOrderId", Text(order.gameOrderId)},
+              {"productId", Text(order.productId)},
+              {"gameExtra", Text(order.gameExtra)},
+              {"statusCode", Text(order.statusCode)}});
+      out.push_back(std::move(order));
+    }
+  }
+
   void Ad(const json& object, const std::string& where, AdScript& out,
           std::map<std::string, AdScript, std::less<>>* placements) {
     std::map<std::string, Member, std::less<>> members{
@@ -160,7 +181,7 @@ bool SimulatedNativeSettings::FromJson(std::string_view text, SimulatedNativeSet
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number beyond a double
     Debug::LogError(std::string(source) + " is not JSON (" + e.what() + "); every default is kept");
     return false;
   }
@@ -179,7 +200,8 @@ bool SimulatedNativeSettings::FromJson(std::string_view text, SimulatedNativeSet
        {"login", reader.Answer(s.login)},
        {"userId", reader.Text(s.userId)},
        {"token", reader.Text(s.token)},
-       {"pay", reader.Answer(s.pay)},
+       {"pay", reader.Pay(s.pay)},
+       {"orders", [&](const json& v, const std::string& where) { reader.Orders(v, where, s.orders); }},
        {"ads", [&](const json& v, const std::string& where) { reader.Ad(v, where, s.ads, &s.placements); }},
        {"config", [&](const json& v, const std::string& where) { reader.Config(v, where, s.config); }},
        {"networkConnected", reader.Bool(s.networkConnected)},

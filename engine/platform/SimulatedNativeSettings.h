@@ -14,7 +14,12 @@
 //   userId            "guest-1001"       text: the guest login's user id
 //   token             "simulated-token"  text: the guest login's token
 //   pay               "succeed"          answer of "startPay": "PayCallBack" statusCode "0"; "fail": "1";
-//                                        gameExtra is the one "startPay" was given
+//                                        "cancel" (the player backed out): "2"; gameExtra is the one
+//                                        "startPay" was given. "pending": no answer now; the store
+//                                        completes the order later and keeps it in its history
+//   orders            []                 the store's history, answered by "queryHistoryOrders": each
+//                                        {"gameOrderId", "productId", "gameExtra", "statusCode"}, every
+//                                        member a text ("statusCode" "0" for a completed order)
 //   ads               closed, rewarded   ad script of every ad (below)
 //   ads.placements    {}                 ad scripts by placement name (by unit id for the dormant ad
 //                                        networks); their missing members come from "ads"
@@ -24,7 +29,7 @@
 //   messages          []                 extra messages, each {"object" (default "sdkBridge"), "method",
 //                                        "text", "at" (seconds of real time since start-up)}
 //
-//   answer     "succeed", "fail", or "silent" (never answers)
+//   answer     "succeed", "fail", or "silent" (never answers); "pay" has two more, above
 //   ad script  {"outcome", "rewarded", "duration"}, every member optional:
 //     outcome    "closed"   opened (callbackType 1), closed (3) `duration` later; the default
 //                "failed"   failed (2), never opened
@@ -46,6 +51,7 @@
 namespace engine {
 
 enum class NativeAnswer { Succeed, Fail, Silent };
+enum class PayAnswer { Succeed, Fail, Cancel, Pending, Silent };
 enum class AdOutcome { Closed, Failed, NoClose, Silent };
 
 struct AdScript {
@@ -61,6 +67,14 @@ struct ScriptedNativeMessage {
   double at = 0;  // seconds of real time since start-up
 };
 
+// One order of the store's history.
+struct StoreOrder {
+  std::string gameOrderId;
+  std::string productId;
+  std::string gameExtra;
+  std::string statusCode = "0";  // "0": completed
+};
+
 struct SimulatedNativeSettings {
   double answerDelay = 0.2;  // seconds of real time
   bool ready = true;
@@ -69,7 +83,8 @@ struct SimulatedNativeSettings {
   NativeAnswer login = NativeAnswer::Succeed;
   std::string userId = "guest-1001";
   std::string token = "simulated-token";
-  NativeAnswer pay = NativeAnswer::Succeed;
+  PayAnswer pay = PayAnswer::Succeed;
+  std::vector<StoreOrder> orders;  // the store's history; a "pending" payment adds to it
   AdScript ads;
   std::map<std::string, AdScript, std::less<>> placements;
   std::map<std::string, std::string, std::less<>> config;

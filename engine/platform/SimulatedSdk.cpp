@@ -129,19 +129,17 @@ void SimulatedSdk::AnswerLogin() {
 
 void SimulatedSdk::DefineStore(JavaInstance& activity) {
   activity.DefineMethod("startPay", {K::String, K::String, K::String, K::String, K::String},
-                        [this](const JavaArgs& args) {
-                          if (!IsDecimal(args[1].AsString())) {
-                            Debug::LogWarning("Native: startPay was given the amount \"" + args[1].AsString() +
-                                              "\", not a decimal number");
-                          }
-                          const NativeAnswer answer = native_.settings().pay;
-                          if (answer == NativeAnswer::Silent) return;
-                          ordered_json paid{{"statusCode", answer == NativeAnswer::Succeed ? "0" : "1"},
-                                            {"gameExtra", args[4].AsString()}};
-                          native_.AnswerBridge("PayCallBack", paid.dump());
-                        });
-  activity.DefineMethod("queryHistoryOrders", {},
-                        [this](const JavaArgs&) { native_.AnswerBridge("QueryOrderCallBack", "[]"); });
+                        [this](const JavaArgs& args) { AnswerPay(args); });
+  activity.DefineMethod("queryHistoryOrders", {}, [this](const JavaArgs&) {
+    ordered_json orders = ordered_json::array();
+    for (const StoreOrder& order : native_.settings().orders) {
+      orders.push_back({{"gameOrderId", order.gameOrderId},
+                        {"productId", order.productId},
+                        {"gameExtra", order.gameExtra},
+                        {"statusCode", order.statusCode}});
+    }
+    native_.AnswerBridge("QueryOrderCallBack", orders.dump());
+  });
   activity.DefineMethod("share", {K::String}, [this](const JavaArgs& args) {
     const ordered_json request = ordered_json::parse(args[0].AsString(), nullptr, false);
     const bool readable =
@@ -150,6 +148,33 @@ void SimulatedSdk::DefineStore(JavaInstance& activity) {
                         {"platform", readable ? request["sharePlatform"].get<std::string>() : ""}};
     native_.AnswerBridge("ShareCallBack", answer.dump());
   });
+}
+
+void SimulatedSdk::AnswerPay(const JavaArgs& args) {
+  const std::string& product = args[0].AsString();
+  if (!IsDecimal(args[1].AsString())) {
+    Debug::LogWarning("Native: startPay was given the amount \"" + args[1].AsString() + "\", not a decimal number");
+  }
+  const PayAnswer answer = native_.settings().pay;
+  if (answer == PayAnswer::Succeed || answer == PayAnswer::Pending) {
+    native_.settings().orders.push_back(StoreOrder{args[3].AsString(), product, args[4].AsString(), "0"});
+  }
+  const char* status = nullptr;
+  switch (answer) {
+    case PayAnswer::Succeed:
+      status = "0";
+      break;
+    case PayAnswer::Fail:
+      status = "1";
+      break;
+    case PayAnswer::Cancel:
+      status = "2";
+      break;
+    case PayAnswer::Pending:
+    case PayAnswer::Silent:
+      return;
+  }
+  native_.AnswerBridge("PayCallBack", ordered_json{{"statusCode", status}, {"gameExtra", args[4].AsString()}}.dump());
 }
 
 void SimulatedSdk::DefineRecords(JavaInstance& activity) {

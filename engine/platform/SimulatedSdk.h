@@ -12,8 +12,9 @@
 //   onCreateRoleSuc / onLoginServerSuc / updateRoleInfo(String)   a role record; not JSON is logged
 //   onCreateRoleFail / onLoginServerFail(int code, String msg)
 //   getConfig(String key, String default) -> String                settings.config, else the default
-//   startPay(product, amount, currency, order id, extra: 5 x String)  "PayCallBack" {"statusCode", "gameExtra"}
-//   queryHistoryOrders()                  "QueryOrderCallBack" "[]"
+//   startPay(product, amount, currency, order id, extra: 5 x String)  "PayCallBack" {"statusCode", "gameExtra"};
+//                                         a completed payment joins the store's history (settings.orders)
+//   queryHistoryOrders()                  "QueryOrderCallBack": settings.orders as a JSON array
 //   share(String {"sharePlatform", "shareUrl", "imgPath"})          "ShareCallBack" {"statusCode", "platform"}
 //   showExitDialog()                      "OnExitCallBack" "0"
 //   closeGame()                           the application quits
@@ -37,6 +38,8 @@
 
 #include <cstdint>
 
+#include "engine/platform/JavaValue.h"
+
 namespace engine {
 
 class JavaInstance;
@@ -58,6 +61,7 @@ class SimulatedSdk {
 
   void AnswerInit();
   void AnswerLogin();
+  void AnswerPay(const JavaArgs& args);
 
   SimulatedNative& native_;
   std::int64_t lastInitUnixMs_ = 0;

@@ -156,6 +156,7 @@ void EventSystem::ProcessDown(const Vector2& position) {
   pointer_.delta = Vector2::zero;
   pointer_.pointerId = 0;
   GameObject* over = TopmostObject(position);
+  onPress.Invoke(over);
   pointer_.eligibleForClick = true;
   pointer_.dragging = false;
   pointer_.useDragThreshold = true;

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class EventSystem {
 
   // Pixels the pointer must move from the press before a drag begins.
   int pixelDragThreshold = 10;
+  // Raised at every press, before its own events, with the raycast target under it (null over
+  // nothing): a focused text field ends its edit at a press elsewhere.
+  Event<GameObject*> onPress;
 
   void Queue(const PointerAction& action) { queued_.push_back(action); }
   void ProcessDown(const Vector2& position);

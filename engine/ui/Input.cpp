@@ -21,14 +21,17 @@ struct KeyInput {
   static constexpr SystemPhase kPhase = SystemPhase::Input;
   static constexpr int kPriority = -10;  // before the pointer, as a key and a touch of one frame are both seen
   static constexpr const char* kName = "key input";
-  static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Escape) + 1;
+  static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Return) + 1;
 
   std::vector<std::pair<KeyCode, bool>> queued;  // key, pressed
   std::array<bool, kKeys> held{}, down{}, up{};
+  std::string queuedText, text;  // typed since the last step, and in this frame
 
   void Run() {
     down.fill(false);
     up.fill(false);
+    text.swap(queuedText);
+    queuedText.clear();
     for (auto [key, pressed] : queued) {
       auto k = static_cast<std::size_t>(key);
       if (pressed && !held[k]) down[k] = true;
@@ -51,6 +54,14 @@ void Input::SimulateKeyDown(KeyCode key) {
 }
 void Input::SimulateKeyUp(KeyCode key) {
   if (Engine::Exists()) EngineSystem<KeyInput>::Get().queued.emplace_back(key, false);
+}
+void Input::SimulateTextInput(std::string_view text) {
+  if (Engine::Exists()) EngineSystem<KeyInput>::Get().queuedText.append(text);
+}
+const std::string& Input::inputString() {
+  static const std::string none;
+  KeyInput* keys = EngineSystem<KeyInput>::Find();
+  return keys ? keys->text : none;
 }
 bool Input::GetKey(KeyCode key) { return KeyFlag(key, &KeyInput::held); }
 bool Input::GetKeyDown(KeyCode key) { return KeyFlag(key, &KeyInput::down); }

@@ -5,14 +5,15 @@
 // UI, in the next frame's input step. Keys (the phone's back key, Escape)
 // are injected and reach the game the same way.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
-// The phone's keys: Escape is its back key.
-enum class KeyCode { Escape };
+// The keys the game reads: Escape is the phone's back key; Backspace and Return edit a text field.
+enum class KeyCode { Escape, Backspace, Return };
 
 class Input {
  public:
@@ -45,6 +46,11 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+
+  // Text typed on the keyboard (UTF-8), seen in the next frame's input step.
+  static void SimulateTextInput(std::string_view text);
+  // The text typed in this frame; empty when none was.
+  static const std::string& inputString();
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<Toggle>("Toggle");
   ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
   ComponentRegistry::Register<Slider>("Slider");
+  ComponentRegistry::Register<InputField>("InputField");
   ComponentRegistry::Register<ScrollRect>("ScrollRect");
   ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");

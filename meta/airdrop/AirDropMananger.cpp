@@ -1,9 +1,9 @@
 #include "meta/airdrop/AirDropMananger.h"
 
 #include "core/data/GamePrefsHelper.h"
-#include "core/data/StoredInt.h"
 #include "core/data/StoredState.h"
 #include "core/framework/GameUtils.h"
+#include "core/framework/PluginExtensions.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -17,9 +17,9 @@ constexpr int kChanceCount = static_cast<int>(AirDropMananger::adsChance.size())
 }
 
 void AirDropMananger::Init() {
-  curAdsId = StoredInt::Read("UAVAdsCountId", 0, StoredInt::IsCount);
+  curAdsId = GamePrefsHelper::Instance().GetUAVAdsCountId();
   if (curAdsId >= kChanceCount) {
-    engine::Debug::LogWarning("Stored UAVAdsCountId " + std::to_string(curAdsId) + " is past the " +
+    engine::Debug::LogWarning(std::string("Stored ") + GamePrefsHelper::kUAVAdsCountIdKey + " " + std::to_string(curAdsId) + " is past the " +
                               std::to_string(kChanceCount) + " video chances; the cycle starts again");
     curAdsId = 0;
   }
@@ -45,11 +45,7 @@ void AirDropMananger::PauseTimer() {
   if (airTimer) airTimer->Pause();
 }
 
-void AirDropMananger::CancelTimer() {
-  if (!airTimer) return;
-  airTimer->Cancel();
-  airTimer.reset();
-}
+void AirDropMananger::CancelTimer() { PluginExtensions::CancelAndRelease(airTimer); }
 
 bool AirDropMananger::CheckShow() {
   if (!LevelOpenFuncManager::Instance().IsOpenAirdrop()) return false;

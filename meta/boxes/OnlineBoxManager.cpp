@@ -1,5 +1,6 @@
 #include "meta/boxes/OnlineBoxManager.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/data/GameJson.h"
@@ -84,10 +85,12 @@ std::optional<OnlineBoxConfigStruct> OnlineBoxManager::GetBoxConfigRandom() cons
 
 int OnlineBoxManager::GetBoxTypeByRandom(const std::vector<int>& rates) {
   int sum = 0;
-  for (int rate : rates) sum += rate;
-  int r = engine::Random::Range(0, sum);
+  for (int rate : rates) sum += std::max(rate, 0);
+  if (sum == 0) return 0;
+  // From 1 to the sum, both included: a draw of 0 would go to the first index whatever its weight.
+  int r = engine::Random::Range(1, sum + 1);
   for (std::size_t i = 0; i < rates.size(); ++i) {
-    r -= rates[i];
+    r -= std::max(rates[i], 0);
     if (r <= 0) return static_cast<int>(i);
   }
   return 0;
@@ -108,7 +111,7 @@ OnlineBoxReward OnlineBoxManager::OnlineBoxRewardHandler(const std::string& rewa
   } else if (count.find('~', tilde + 1) == std::string_view::npos) {
     std::optional<int> min = Int(count.substr(0, tilde));
     std::optional<int> max = Int(count.substr(tilde + 1));
-    if (min && max) num = engine::Random::Range(*min, *max);
+    if (min && max) num = *min >= *max ? *min : engine::Random::Range(*min, *max);  // an empty range pays its min
   } else {
     num = 0;  // more than one "~" pays nothing
   }

@@ -37,9 +37,11 @@ class OnlineBoxManager : public Singleton<OnlineBoxManager> {
   bool AddBox();
   // A row of the offered type drawn by weight; none when that type has no rows (logged).
   std::optional<OnlineBoxConfigStruct> GetBoxConfigRandom() const;
-  // Index drawn by weight: the first after whose weight the draw is used up; 0 when none.
+  // Index drawn by weight (a draw from 1 to the sum): the first after whose weight the draw is used
+  // up; 0 when no weight is above 0.
   static int GetBoxTypeByRandom(const std::vector<int>& rates);
-  // "type|n" or "type|min~max" (max excluded); gold is times the newest level's reward.
+  // "type|n" or "type|min~max" (max excluded; min when max is not above it); gold is times the
+  // newest level's reward.
   static OnlineBoxReward OnlineBoxRewardHandler(const std::string& reward);
   // The offer opened at once by video; nothing is shelved.
   OnlineBoxReward GetBoxRewardAds() const;

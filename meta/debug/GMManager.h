@@ -7,7 +7,7 @@
 
 class GMManager : public Singleton<GMManager> {
  public:
-  int focal = 0;       // kept for the debug screen; nothing reads it yet
+  int focal = 0;       // set by the debug screen; nothing reads it
   int vibrate = 0;     // above 0: the strength of each shot's light vibration, in ms
   float interval = 0;  // above 0: seconds between shots of every gun
   int speed = 0;       // above 0: every gun's bullet speed

@@ -48,7 +48,15 @@ void ShopDiamondManager::InitDB() {
   if (gold) {
     for (const std::vector<int>& info : *gold) rewardGoldIndex.emplace_back(info[0], info[1], info[2]);
   }
-  if (rewardGoldIndex.empty()) CleanGoldRewardList();
+  // The screen reads bonus i at position i, so the list must hold bonuses 1 to 3 in order.
+  bool whole = rewardGoldIndex.size() == GoldRewardTimes.size();
+  for (std::size_t i = 0; whole && i < rewardGoldIndex.size(); ++i)
+    whole = rewardGoldIndex[i].GetRewardId() == static_cast<int>(i) + 1;
+  if (!rewardGoldIndex.empty() && !whole) {
+    engine::Debug::LogWarning(std::string("Stored ") + kGoldKey + " does not hold gold bonuses 1 to " +
+                              std::to_string(GoldRewardTimes.size()) + " in order; the bonuses start again");
+  }
+  if (!whole) CleanGoldRewardList();
   _loaded = true;
 }
 
@@ -107,11 +115,8 @@ int ShopDiamondManager::GetExtraTimes(int id) const {
 
 void ShopDiamondManager::GetRewardDiamond(int index, engine::Vector3 pos) {
   if (GetRewardIsClaim(index) != RewardTypeNormal) return;
+  // The day moves on before the reward is sent, so the save that credits it also keeps what it opened.
   rewardDiamondIndex[index] = RewardTypeHas;
-  ApplicationFacade::Instance().SendNotification(
-      "DIAMOND_UPDATE_ANIM",
-      std::vector<engine::Value>{GetDiamondShopConfig(index).DiamondNum, At(pos), "ShopDiamond"});
-  AnalyzeManager::Instance().ShopDiamondReward(index);
   int taken = 0;
   for (int state : rewardDiamondIndex) {
     if (state != RewardTypeHas) continue;
@@ -119,6 +124,10 @@ void ShopDiamondManager::GetRewardDiamond(int index, engine::Vector3 pos) {
     if (taken >= 2) SetRewardGoldCanGet(taken / 2 - 1);
   }
   if (index + 1 < static_cast<int>(rewardDiamondIndex.size())) rewardDiamondIndex[index + 1] = RewardTypeNormal;
+  ApplicationFacade::Instance().SendNotification(
+      "DIAMOND_UPDATE_ANIM",
+      std::vector<engine::Value>{GetDiamondShopConfig(index).DiamondNum, At(pos), "ShopDiamond"});
+  AnalyzeManager::Instance().ShopDiamondReward(index);
 }
 
 void ShopDiamondManager::SetRewardGoldCanGet(int index) {

@@ -5,6 +5,7 @@
 
 #include "core/data/StoredInt.h"
 #include "core/data/StoredState.h"
+#include "engine/io/KeyValueStore.h"
 
 void GetDiamondsManager::Init() {
   curAdsCount = StoredInt::Read(kKey, 0, StoredInt::IsCount);
@@ -18,6 +19,7 @@ void GetDiamondsManager::Save() {
 
 void GetDiamondsManager::DayReset() {
   _prefs.SetInt(kKey, 0);
+  engine::KeyValueStore::Default().Save();  // the reset is written at once, the videos' counts at pause
   curAdsCount = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The free-diamond screen: diamonds for a video, more for each video of the
-// day. The offer, the amounts and the texts come with the free-diamond and ad
-// modules.
+// day, the sixth doubled, then no more until the next day. A watched video
+// pays what the offer showed and closes the screen.
 
 #include <string>
 #include <vector>
@@ -13,9 +13,15 @@ class GetDiamondsView;
 class GetDiamondsViewMediator : public ScreenMediator<GetDiamondsView> {
  public:
   static constexpr const char* NAME = "GetDiamondsViewMediator";
+  static constexpr const char* kVideoScene = "reward_adddiamond";
 
   explicit GetDiamondsViewMediator(GetDiamondsView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() override;
   void OnRegister() override;
+
+ private:
+  void Init();
+  void OnWatched();
+  void Close();
 };

@@ -79,8 +79,7 @@ void LevelStateItem::BlinkBossTip() {
 }
 
 void LevelStateItem::CancelBlink() {
-  PluginExtensions::CancelGracefully(rotatetimer);
-  rotatetimer.reset();
+  PluginExtensions::CancelAndRelease(rotatetimer);
 }
 
 void LevelStateItem::ClickEnter() {

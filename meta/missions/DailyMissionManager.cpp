@@ -20,8 +20,11 @@ namespace {
 
 bool InTheMenus() { return GameGlobalData::GameState == "GAME_MAIN" || GameGlobalData::GameState == "GAME_SIGNIN"; }
 
-// Counting addresses a mission by position, so mission n must sit at position n - 1.
+constexpr std::size_t kMissionCount = static_cast<std::size_t>(MissionType::All);
+
+// Counting addresses a mission by position, so mission n must sit at position n - 1, one per type.
 bool EachMissionAtItsPosition(const std::vector<DailyMissionInfo>& missions) {
+  if (missions.size() != kMissionCount) return false;
   for (std::size_t i = 0; i < missions.size(); ++i)
     if (missions[i].missionId != static_cast<int>(i) + 1) return false;
   return true;
@@ -146,9 +149,9 @@ std::optional<std::vector<DailyMissionInfo>> DailyMissionManager::FromText(const
     std::copy(record.begin(), record.end(), fields.begin());
     missions.push_back(DailyMissionInfo::FromFields(fields));
   }
-  if (!EachMissionAtItsPosition(missions)) {
+  if (!missions.empty() && !EachMissionAtItsPosition(missions)) {
     engine::Debug::LogWarning(std::string("Stored ") + kSaveKey + " does not hold missions 1.." +
-                              std::to_string(missions.size()) + " in order; reading its default");
+                              std::to_string(kMissionCount) + " in order; the missions are built again");
     return std::nullopt;
   }
   return missions;

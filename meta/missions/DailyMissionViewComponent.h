@@ -1,5 +1,5 @@
 #pragma once
-// The daily missions' widgets: the list and the reward panel.
+// The daily missions' widgets: the list with its row template, and the reward panel.
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/missions/DailyMissionItem.h"
 
 class DailyMissionViewComponent : public engine::Behaviour {
  public:
@@ -14,6 +15,7 @@ class DailyMissionViewComponent : public engine::Behaviour {
   engine::Ref<engine::Text> txt_refrashTime;
   engine::Ref<engine::Button> btn_close;
   engine::Ref<engine::RectTransform> tran_parent;   // the rows
+  engine::Ref<DailyMissionItem> item;               // the row template
   engine::Ref<engine::GameObject> obj_secondPanel;  // the reward panel
   engine::Ref<engine::Button> btn_secondClose;
   engine::Ref<engine::Text> txt_taskReward;
@@ -29,6 +31,7 @@ class DailyMissionViewComponent : public engine::Behaviour {
     f("txt_refrashTime", txt_refrashTime);
     f("btn_close", btn_close);
     f("tran_parent", tran_parent);
+    f("item", item);
     f("obj_secondPanel", obj_secondPanel);
     f("btn_secondClose", btn_secondClose);
     f("txt_taskReward", txt_taskReward);

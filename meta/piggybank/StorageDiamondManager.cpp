@@ -4,17 +4,15 @@
 #include <vector>
 
 #include "core/data/GamePrefsHelper.h"
-#include "core/data/StoredInt.h"
 #include "core/data/StoredState.h"
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Random.h"
 
 void StorageDiamondManager::InitToTalDiamond() {
-  TotalDiamond =
-      StoredState::AtMost("TotalStorageDiamond", StoredInt::Read("TotalStorageDiamond", 0, StoredInt::IsCount), MaxBuy);
-  isFirstTips = StoredInt::ReadFlag("IsFirstTips", false);
-  vedioCount = StoredState::AtMost("StorageVideoCount", StoredInt::Read("StorageVideoCount", 0, StoredInt::IsCount),
-                                   vedioCountMax);
+  const GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  TotalDiamond = StoredState::AtMost(GamePrefsHelper::kTotalStorageDiamondKey, prefs.GetStorageDiamond(), MaxBuy);
+  isFirstTips = prefs.GetIsFirstTips();
+  vedioCount = StoredState::AtMost(GamePrefsHelper::kStorageVideoCountKey, prefs.GetStorageVideoCount(), vedioCountMax);
   _loaded = true;
 }
 
@@ -44,9 +42,10 @@ float StorageDiamondManager::GetProcess() const {
 
 void StorageDiamondManager::BuyAndClean(engine::Vector3 pos) {
   if (!IsCanBuy()) return;
-  ApplicationFacade::Instance().SendNotification(
-      "DIAMOND_UPDATE_ANIM",
-      std::vector<engine::Value>{TotalDiamond, engine::Value(static_cast<glm::vec3>(pos)), "BuyDiamond"});
+  // Emptied before the payout is sent, so the save that credits it already holds the empty bank.
+  const int payout = TotalDiamond;
   TotalDiamond = 0;
   vedioCount = 0;
+  ApplicationFacade::Instance().SendNotification(
+      "DIAMOND_UPDATE_ANIM", std::vector<engine::Value>{payout, engine::Value(static_cast<glm::vec3>(pos)), "BuyDiamond"});
 }

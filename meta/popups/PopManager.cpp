@@ -11,6 +11,8 @@
 #include "meta/piggybank/StorageDiamondManager.h"
 #include "meta/rating/GradeManager.h"
 #include "meta/rating/GradeView.h"
+#include "meta/shop/PushShopView.h"
+#include "meta/shop/ShopManager.h"
 #include "meta/signin/SignInManager.h"
 #include "meta/signin/SignInView.h"
 
@@ -24,9 +26,11 @@ void PopManager::CheckAndAddPopObjBattle() {
 PopType PopManager::ChooseBattlePop() {
   bool tutorialDone = GuidanceManager::Instance().GetIsFinishGuidance();
   if (!SignInManager::Instance().IsSignIn() && tutorialDone) return PopType::Login_CheckIn;
+  if (ShopManager::Instance().IsShowNoAdsView()) return PopType::Battle_NoAds;
   if (GradeManager::Instance().IsPopView()) return PopType::Battle_Comment;
   if (tutorialDone && GoldPoolManager::Instance().IsPopView()) return PopType::Battle_OnlineBonus;
   if (StorageDiamondManager::Instance().IsFirstTips()) return PopType::Battle_StorageDiamond;
+  if (ShopManager::Instance().IsShowShopView()) return PopType::Battle_VipBuy;
   if (OnlineBoxManager::Instance().IsRandomOneBox()) return PopType::Battle_BoxBonus;
   return PopType::Null;
 }
@@ -59,6 +63,12 @@ void PopManager::DoPopView() {
       break;
     case PopType::Battle_Comment:
       views.ShowView<GradeView>("GRADE_VIEW_INIT");
+      break;
+    case PopType::Battle_NoAds:  // the push screen in its no-ads form
+      views.ShowView<PushShopView>("PUSHSHOP_VIEW_INIT", ShopManager::Instance().GetNoadsShopId());
+      break;
+    case PopType::Battle_VipBuy:
+      if (ShopManager::Instance().GetShopId() > 0) views.ShowView<PushShopView>("PUSHSHOP_VIEW_INIT");
       break;
     case PopType::Battle_OnlineBonus:
       GoldPoolManager::Instance().SetPop(true);

@@ -4,8 +4,6 @@
 // initialisation. Battles restarted from the result screen never pass the
 // menu, so several entries can wait; the menu shows the first and drops the
 // others, whose offers are stale by then. Not stored.
-//
-// The no-ads and weapon offers (204, 205) wait on ShopManager of the push offers.
 
 #include <deque>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen: the sound, vibration and music switches, which change
-// what is heard and felt at once (the pause screen's path).
-// Waits on the settings work: the sensitivity sliders, the privacy and terms
-// pages, the native ad and the texts.
+// what is heard and felt at once (the pause screen's path), the look and scope
+// sensitivity sliders, the privacy policy and terms of service pages, and a
+// native ad while it is open.
 
 #include <string>
 #include <vector>
@@ -20,4 +20,8 @@ class SettingViewMediator : public ScreenMediator<SettingView> {
   std::vector<std::string> ListNotificationInterests() override { return {"SETTING_VIEW_INIT"}; }
   void HandleNotification(const Mvc::Interfaces::NotificationPtr& notification) override;
   void OnRegister() override;
+
+ private:
+  void SetTexts();
+  void Init();
 };

@@ -1,12 +1,13 @@
 #pragma once
-// The daily diamond shop: six diamond rewards and three gold bonuses a day.
-// The rewards, their items, the countdown and the texts come with the shop
-// manager and the ad module.
+// The daily diamond shop: six diamond rewards and three gold bonuses a day,
+// and the time left until the day's reset at 05:00 (display only; the reset
+// itself is the next launch's daily refresh).
 
 #include <string>
 #include <vector>
 
 #include "core/ui/ScreenMediator.h"
+#include "meta/DailyCountdown.h"
 
 class NewShopView;
 
@@ -18,4 +19,12 @@ class NewShopMediator : public ScreenMediator<NewShopView> {
 
   std::vector<std::string> ListNotificationInterests() override;
   void OnRegister() override;
+
+ private:
+  void Init();
+  void SetupItems();
+  void Refrash();
+
+  bool _isInit = false;  // the items are set up
+  DailyCountdown _countdown;
 };

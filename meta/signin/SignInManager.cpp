@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/player/PlayerManager.h"
 #include "core/app/DateUtil.h"
 #include "core/app/TimeManager.h"
 #include "core/data/GameJson.h"
@@ -80,13 +81,21 @@ int SignInManager::Signin(int multiplier, engine::Vector3 start) {
 }
 
 void SignInManager::SpecialSignIn() {
-  isClaimGun = true;
-  if (IsSignIn()) return;
+  // Only the first cycle's gun day offers it, and only until it is claimed.
+  if (isClaimGun || isDiamondType || signinDays != kCycleDays - 1 || IsSignIn()) return;
   const SignInConfigStruct* row = GetConfigStruct(kGunRowId);
   if (!row) return;
+  const int gun = row->RewardCount;
+  const GunConfigStruct* gunRow = PlayerManager::Instance().playerData.GetGunDataById(gun);
+  if (!gunRow) return;  // logged there; the day stays open and the gun is offered again
+  // The day is taken before the gun is given, so a second tap cannot claim it again.
   SetSignInDaysDB(signinDays + 1);
   SetSigninTime();
-  WeaponShopManager::Instance().GiveWeapon(row->RewardCount, 2);
+  WeaponShopManager::Instance().GiveWeapon(gun, gunRow->ShootType);
+  WeaponShopManager::Instance().Save();
+  isClaimGun = true;
+  GamePrefsHelper::Instance().SetSignInClaimGun(true);
+  Store().Save();
 }
 
 const SignInConfigStruct* SignInManager::GetConfigStruct(int id) const {
@@ -99,11 +108,13 @@ const SignInConfigStruct* SignInManager::GetConfigStruct(int id) const {
 void SignInManager::SetSignInDaysDB(int days) {
   signinDays = days;
   Store().SetInt(kSigninDaysKey, days);
+  Store().Save();
 }
 
 void SignInManager::SetSigninTime() {
   signinTime = Now();
   PrefsText::SetDouble(kSigninTimeKey, signinTime);
+  Store().Save();
 }
 
 void SignInManager::GetSignInDaysDB() {

@@ -2,7 +2,8 @@
 // The seven-day sign-in: days signed in the current cycle, the game-clock
 // time of the last sign-in, and whether the first cycle's gun was claimed.
 // Days are UTC calendar days of the game clock. The day count and the time
-// are stored at once whenever they change; the two flags only by Save.
+// are committed to the store at once whenever they change, and so is the gun's
+// claim; the cycle's diamond flag only by Save.
 
 #include <array>
 #include <map>
@@ -28,7 +29,9 @@ class SignInManager : public Singleton<SignInManager> {
   bool IsSignIn();
   // Claims today's diamonds times `multiplier`, flown from `start`; the day signed, or -1.
   int Signin(int multiplier, engine::Vector3 start);
-  // Claims the first cycle's gun.
+  // Claims the first cycle's gun on its day (the seventh of the first cycle, not yet signed, the
+  // gun not yet claimed): the gun goes to the slot of its
+  // ShootType, and only once it is unlocked does the claim count (stored at once).
   void SpecialSignIn();
 
   const std::array<int, kCycleDays>& GetDiamonds() const { return diamonds; }
@@ -37,9 +40,9 @@ class SignInManager : public Singleton<SignInManager> {
   bool IsDiamondType() const { return isDiamondType; }
   // The table row of `id`; null, with an error, when the table has none.
   const SignInConfigStruct* GetConfigStruct(int id) const;
-  // Sets and stores the day count.
+  // Sets the day count and commits it.
   void SetSignInDaysDB(int days);
-  // Sets the time to the game clock's now and stores it.
+  // Sets the time to the game clock's now and commits it.
   void SetSigninTime();
 
   std::array<int, kCycleDays> diamonds{4, 6, 10, 12, 14, 16, 20};

@@ -1,7 +1,9 @@
 #pragma once
-// The seven-day sign-in screen. Filling the days from the sign-in state, the
-// claims, the video and the texts come with the sign-in manager and the ad
-// module; for now every opening starts from no highlight and no claimed mark.
+// The seven-day sign-in screen: the seven days with their diamonds and the
+// claimed marks, today's highlight, and today's claim: plain, doubled by a
+// video, or the first cycle's gun on its seventh day. A claim goes through
+// SignInManager, which refuses a day already signed, so a second tap or a
+// video that ends after a claim pays nothing.
 
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ class SignInView;
 class SignInMediator : public ScreenMediator<SignInView> {
  public:
   static constexpr const char* NAME = "SignInMediator";
+  static constexpr const char* kVideoScene = "reward_signin";
 
   explicit SignInMediator(SignInView& view) : ScreenMediator(NAME, view) {}
 
@@ -22,7 +25,14 @@ class SignInMediator : public ScreenMediator<SignInView> {
   int days = 7;
 
  private:
+  void SetTexts();
   void Fill();
+  // The gun cell in the seventh place while the first cycle's gun waits.
+  void FillGunCycle(int day, bool signed_);
+  // Claims today's diamonds times `multiplier`, then shows the day as signed.
+  void Claim(int multiplier);
+  void ShowSigned();
+  void ShowVideoButtonState();
 
   bool _isInit = false;  // filled since it was last closed
 };

@@ -1,5 +1,7 @@
 #include "meta/weaponshop/WeaponUseManager.h"
 
+#include <cassert>
+#include <optional>
 #include <string>
 
 #include "core/data/GameJson.h"
@@ -14,6 +16,7 @@
 #include "meta/weaponshop/WeaponShopManager.h"
 #include "services/AnalyzeBaseData.h"
 #include "services/RemoteConfigManager.h"
+#include "services/RemoteText.h"
 
 void WeaponUseManager::Init() {
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
@@ -86,10 +89,11 @@ int WeaponUseManager::GetWeaponUseId() {
 }
 
 bool WeaponUseManager::CheckAndShowUseWeaponUI() {
-  std::string rule = RemoteConfigManager::Instance().GetUseWeaponIntervalNew();
-  std::size_t colon = rule.find(':');
-  int window = std::stoi(rule.substr(0, colon));
-  int most = std::stoi(rule.substr(colon + 1));
+  // The remote settings hand out only a rule of this form, with a window of at least 1.
+  std::optional<RemoteText::Pair> rule =
+      RemoteText::ParsePair(RemoteConfigManager::Instance().GetUseWeaponIntervalNew());
+  assert(rule && rule->first >= 1);
+  const auto [window, most] = *rule;
   int position = AnalyzeBaseData::Instance().battleTimes % window;
   int left = most - roundShowTimes;
   if (position == 0) {

@@ -1,5 +1,10 @@
 #include "app/HeadlessRun.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -90,6 +95,37 @@ TEST_F(HeadlessRunTest, TheProgressOfOneRunIsThereInTheNext) {
   EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 777);  // loaded, and saved again at quit
   EXPECT_EQ(engine::KeyValueStore::Default().GetInt("FristLogin", 1), 0);
   engine::DataFolder::SetOverride({});
+}
+
+TEST_F(HeadlessRunTest, ALogNobodyReadsDoesNotEndTheProgram) {
+  // The log goes to a pipe whose reader is closed, and the program starts with SIGPIPE at its
+  // default, as from a shell: every log line is then a write to a broken pipe.
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  close(pipeEnds[0]);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDOUT_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const std::string data = folder.Path().string();
+  const char* argv[] = {SANDBAG_PROGRAM, "--headless", "--accept-privacy", "--seconds", "3", "--data", data.c_str(),
+                        nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, SANDBAG_PROGRAM, &files, &attributes, const_cast<char**>(argv), environ), 0);
+  close(pipeEnds[1]);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "combat_screens/result/ResultView.h"
 #include "combat_screens/rewards/RewardLedger.h"
 #include "core/app/GameManager.h"
+#include "core/framework/GameUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/EventSystem.h"
 #include "meta/levels/LevelRewardManager.h"
@@ -73,6 +74,25 @@ TEST_F(BattleFlow, AWonBattleIsPausedAndResumedThenItsResultCreditsTheGoldAndSto
   EXPECT_DOUBLE_EQ(StoredGold(), GameGlobalData::gold);
   ASSERT_TRUE(game.RunUntil([&] { return Shown<MainView>(); }, 20 * 60));
   EXPECT_EQ(CostManager::Instance().battleGold, 0);
+}
+
+TEST_F(BattleFlow, TheHudShowsTheFightAsItGoesHitPointsKillsCombosAndTheGoldThatLanded) {
+  ASSERT_TRUE(StartBattle(3));
+  const int planned = probe->last.at("BATTLE_VIEW_ENEMYCOUNT")->Bodys()[1].AsInt();
+  EXPECT_EQ(hud->txt_enemyCount->text(), "0/" + std::to_string(planned));
+  EXPECT_EQ(hud->txt_coin->text(), "0");
+  for (int round = 0; round < 30 && enemies.GetCurKillCount() < 2; ++round) Fight(2);
+  ASSERT_GE(enemies.GetCurKillCount(), 2);
+  EXPECT_EQ(hud->txt_enemyCount->text(), std::to_string(enemies.GetCurKillCount()) + "/" + std::to_string(planned));
+  EXPECT_GE(std::stoi(hud->ComboCount->text()), 1);
+  const PlayerData& data = player.playerData;
+  EXPECT_EQ(hud->txt_playerHp->text(), std::to_string(std::max(data.curHp, 0)) + "/" + std::to_string(data.FullHp()));
+  if (enemies.GetHeadKillCount() > 0) {
+    EXPECT_EQ(hud->txt_killCount->text(), "X" + std::to_string(enemies.GetHeadKillCount()));
+  }
+  game.Run(3);  // every coin of the kills has landed
+  EXPECT_GT(CostManager::Instance().battleGold, 0);
+  EXPECT_EQ(hud->txt_coin->text(), GameUtils::FloatToUnit(static_cast<float>(CostManager::Instance().battleGold)));
 }
 
 TEST_F(BattleFlow, ALossOffersTheFreeContinueOnceAndTheNextDeathEndsOnTheResultScreen) {

@@ -95,14 +95,15 @@ struct VideoEnd {
   const char* name;
   engine::AdScript script;
   bool watched;
+  bool seen;  // opened: counted toward the cap, restarting the interstitial clock
 };
 
-TEST_F(AdManagerTest, AVideoIsAnsweredOnceOnALaterFrameAfterVideoCloseWithTheRealRewardFlag) {
+TEST_F(AdManagerTest, AVideoIsAnsweredOnceOnALaterFrameAfterVideoCloseCountedWhenItWasSeen) {
   StartAds();
   const VideoEnd cases[] = {
-      {"rewarded", {engine::AdOutcome::Closed, true, 0.3}, true},
-      {"closed early", {engine::AdOutcome::Closed, false, 0.3}, false},
-      {"failed", {engine::AdOutcome::Failed, true, 0.3}, false},
+      {"rewarded", {engine::AdOutcome::Closed, true, 0.3}, true, true},
+      {"closed early", {engine::AdOutcome::Closed, false, 0.3}, false, true},
+      {"failed", {engine::AdOutcome::Failed, true, 0.3}, false, false},
   };
   for (const VideoEnd& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +117,7 @@ TEST_F(AdManagerTest, AVideoIsAnsweredOnceOnALaterFrameAfterVideoCloseWithTheRea
     e.Run(2.0f);
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0].substr(0, journal[0].find('@')), c.watched ? "video:true" : "video:false");
-    EXPECT_EQ(VideoCloses(), Strings{std::string("reward_revive/") + (c.watched ? "1" : "0")});
+    EXPECT_EQ(VideoCloses(), Strings{std::string("reward_revive/") + (c.seen ? "1" : "0")});
     EXPECT_EQ(journal[0].substr(journal[0].find('@') + 1), std::to_string(reportFrame));  // right after it
     EXPECT_FALSE(ads.IsRequestInFlight("reward_revive"));
   }

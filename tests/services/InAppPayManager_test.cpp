@@ -1,11 +1,15 @@
 #include "services/InAppPayManager.h"
 
 #include <functional>
+#include <set>
 
 #include "core/data/GameJson.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/mvc/MvcFixture.h"
+#include "meta/piggybank/StorageDiamondManager.h"
 #include "meta/weaponshop/WeaponShopManager.h"
+#include "services/AndroidSDKBridge.h"
+#include "services/PayOrders.h"
 #include "services/ServicesFixture.h"
 #include "support/RecordingAnalyzeSink.h"
 #include "tests/meta/weaponshop/WeaponShopFixture.h"
@@ -171,9 +175,9 @@ TEST_F(InAppPayManagerTest, APaymentSendsTheRowsProductAndAnswersItsResult) {
   SDKBridge::InitBridge(nullptr);
   Pay().Init();
   const struct {
-    engine::NativeAnswer answer;
+    engine::PayAnswer answer;
     bool success;
-  } cases[] = {{engine::NativeAnswer::Succeed, true}, {engine::NativeAnswer::Fail, false}};
+  } cases[] = {{engine::PayAnswer::Succeed, true}, {engine::PayAnswer::Fail, false}};
   for (const auto& c : cases) {
     native.settings().pay = c.answer;
     std::vector<bool> answers;
@@ -192,6 +196,145 @@ TEST_F(InAppPayManagerTest, APaymentSendsTheRowsProductAndAnswersItsResult) {
   e.Run(0.5f);
   EXPECT_EQ(native.CallCount("startPay"), calls);
   EXPECT_FALSE(answered);
+}
+
+// ---- payments as store orders
+
+class InAppPayOrders : public InAppPayManagerTest {
+ protected:
+  InAppPayOrders() {
+    CreateReceiver();
+    SDKBridge::InitBridge(nullptr);
+    Pay().Init();
+  }
+  // The game order id of each payment the store was asked for, in order.
+  std::vector<std::string> OrderIds() const {
+    std::vector<std::string> ids;
+    for (const engine::JavaCall& call : native.calls())
+      if (call.method == "startPay") ids.push_back(call.args[3].AsString());
+    return ids;
+  }
+  // Starts a payment of `shopId` and records its answers.
+  bool Start(int shopId) {
+    return Pay().Pay(shopId, [this](bool success) { answers.push_back(success); }, engine::Vector3(1, 2, 3));
+  }
+
+  std::vector<bool> answers;
+};
+
+TEST_F(InAppPayOrders, APaymentsOutcomeGrantsOnlyOnSuccessAndEndsTheWait) {
+  const struct {
+    const char* name;
+    engine::PayAnswer answer;
+    bool granted;
+  } cases[] = {{"succeeded", engine::PayAnswer::Succeed, true},
+               {"failed", engine::PayAnswer::Fail, false},
+               {"cancelled", engine::PayAnswer::Cancel, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rewards->received.clear();
+    answers.clear();
+    native.settings().pay = c.answer;
+    ASSERT_TRUE(Start(InAppPayManager::Diamond1));
+    EXPECT_TRUE(Pay().IsPaying());
+    e.Run(0.5f);
+    EXPECT_EQ(answers, std::vector<bool>{c.granted});
+    EXPECT_EQ(Rewards(), c.granted ? std::vector<std::string>{"DIAMOND_UPDATE_ANIM 60 BuyAddDiamond1"}
+                                   : std::vector<std::string>{});
+    EXPECT_FALSE(Pay().IsPaying());  // the next tap may pay again
+  }
+}
+
+TEST_F(InAppPayOrders, ASecondTapWhileAPaymentWaitsStartsNothing) {
+  native.settings().pay = engine::PayAnswer::Silent;
+  ASSERT_TRUE(Start(InAppPayManager::Diamond1));
+  EXPECT_FALSE(Start(InAppPayManager::Diamond1));
+  EXPECT_FALSE(Start(InAppPayManager::NoAds));
+  EXPECT_EQ(native.CallCount("startPay"), 1);
+  EXPECT_TRUE(e.log.Contains("waits for the store's answer", engine::LogLevel::Warning));
+}
+
+TEST_F(InAppPayOrders, EveryOrderHasAnIdOfItsOwnThatOutlivesTheRun) {
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Start(InAppPayManager::Diamond2));
+    e.Run(0.5f);
+  }
+  engine::KeyValueStore::ResetDefault();  // killed: the next run counts on
+  Pay().Init();
+  ASSERT_TRUE(Start(InAppPayManager::Diamond2));
+  std::vector<std::string> ids = OrderIds();
+  ASSERT_EQ(ids.size(), 3u);
+  for (const std::string& id : ids) EXPECT_EQ(id.rfind("sb-", 0), 0u) << id;
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 3u);
+  EXPECT_EQ(native.LastCall("startPay")->args[4].AsString(), "ext:sandbag_item3");
+}
+
+TEST_F(InAppPayOrders, AnAnswerThatNamesNoWaitingOrderIsIgnored) {
+  native.settings().pay = engine::PayAnswer::Silent;
+  ASSERT_TRUE(Start(InAppPayManager::Diamond1));
+  AndroidSDKBridge::PayCallBack(R"({"statusCode":"0","gameExtra":"ext:sandbag_item4"})");  // another product's
+  EXPECT_TRUE(rewards->received.empty());
+  EXPECT_TRUE(Pay().IsPaying());
+  const std::string answer = R"({"statusCode":"0","gameExtra":"ext:sandbag_item2"})";
+  AndroidSDKBridge::PayCallBack(answer);
+  AndroidSDKBridge::PayCallBack(answer);  // the same answer again
+  EXPECT_EQ(Rewards(), std::vector<std::string>{"DIAMOND_UPDATE_ANIM 60 BuyAddDiamond1"});
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_TRUE(e.log.Contains("names no waiting order", engine::LogLevel::Warning));
+}
+
+TEST_F(InAppPayOrders, APaidPackIsCreditedWholeAndSavedBeforeAnyIconLands) {
+  ASSERT_TRUE(Start(InAppPayManager::Diamond3));
+  e.Run(0.3f);  // answered; its icons have not flown yet
+  ASSERT_EQ(answers, std::vector<bool>{true});
+  engine::KeyValueStore::ResetDefault();  // killed
+  EXPECT_EQ(store.store().GetInt("GameDiamond"), 700);
+  EXPECT_EQ(store.store().GetString(PayOrders::kGrantedKey), OrderIds().front());
+}
+
+TEST_F(InAppPayOrders, TheStoresCompletedOrdersAreGrantedOnceAtTheNextStart) {
+  ASSERT_TRUE(Start(InAppPayManager::Diamond1));  // answered and granted in this run
+  e.Run(0.5f);
+  native.settings().pay = engine::PayAnswer::Pending;  // completed by the store, never answered
+  ASSERT_TRUE(Start(InAppPayManager::Diamond3));
+  e.Run(0.5f);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  native.settings().orders.push_back({"sb-1-99", "sandbag_item4", "ext:sandbag_item4", "1"});  // not completed
+  native.settings().orders.push_back({"sb-1-98", "elsewhere.item", "", "0"});                  // sold by no row
+
+  engine::KeyValueStore::ResetDefault();  // killed while the order waited
+  Pay().Init();
+  rewards->received.clear();
+  Pay().QueryHistoryOrders();
+  e.Run(0.5f);
+  EXPECT_EQ(Rewards(), std::vector<std::string>{"DIAMOND_UPDATE_ANIM 700 BuyAddDiamond3"});
+  EXPECT_TRUE(e.log.Contains("sb-1-98 is of \"elsewhere.item\"", engine::LogLevel::Error));
+
+  engine::KeyValueStore::ResetDefault();  // and once more
+  Pay().Init();
+  Pay().QueryHistoryOrders();
+  e.Run(0.5f);
+  EXPECT_EQ(Rewards().size(), 1u);
+}
+
+TEST_F(InAppPayOrders, ARowThatCannotBeGrantedStartsNoPayment) {
+  ShopConfigStruct noProduct = Row(2, 60, 0.99);
+  noProduct.ProductId.clear();
+  GameJson::ShopConfigJson = {noProduct, Row(3, 330, 0), Row(4, -5, 9.99), Row(9, 1500, 19.99), Row(9, 1, 0.5),
+                              Row(1, 0, 1.99)};
+  Pay().Init();
+  for (int shopId : {InAppPayManager::Diamond1, InAppPayManager::Diamond2, InAppPayManager::Diamond3,
+                     InAppPayManager::Energy, InAppPayManager::Piggy_bank}) {
+    EXPECT_FALSE(Start(shopId)) << shopId;
+  }
+  EXPECT_EQ(native.CallCount("startPay"), 0);
+  EXPECT_EQ(Pay().ShopConfigDicts.at(9).ProductParam, 1500);  // the first of a repeated id
+  for (const char* problem : {"row 2 has no ProductId", "row 3 has no price above 0", "row 4 gives a negative",
+                              "row 5 repeats key 9"}) {
+    EXPECT_TRUE(e.log.Contains(problem, engine::LogLevel::Error)) << problem;
+  }
+  StorageDiamondManager::Instance().TotalDiamond = StorageDiamondManager::LimitBuy;  // the bank can pay out now
+  EXPECT_TRUE(Start(InAppPayManager::Piggy_bank));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -59,6 +60,34 @@ X509* MakeSelfSignedCertificate(EVP_PKEY* key) {
   AddExtension(certificate, NID_subject_alt_name, "IP:127.0.0.1");
   if (X509_sign(certificate, key, EVP_sha256()) == 0) throw std::runtime_error("cannot sign the test certificate");
   return certificate;
+}
+
+// OpenSSL's socket BIO writes with write(2), which raises SIGPIPE when the
+// client has reset the connection (a transfer the game aborted, say). This one
+// sends with MSG_NOSIGNAL: the write fails with EPIPE and the server goes on,
+// whatever the test program does with the signal.
+int SendWithoutSignal(BIO* bio, const char* data, int size) {
+  BIO_clear_retry_flags(bio);
+  const auto sent = send(static_cast<int>(BIO_get_fd(bio, nullptr)), data, static_cast<std::size_t>(size), MSG_NOSIGNAL);
+  if (sent < 0 && BIO_sock_should_retry(static_cast<int>(sent))) BIO_set_retry_write(bio);
+  return static_cast<int>(sent);
+}
+
+// The socket BIO's method with that write; made once and kept for the process.
+BIO_METHOD* NoSignalSocket() {
+  static BIO_METHOD* const method = [] {
+    const BIO_METHOD* socket = BIO_s_socket();
+    BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK | BIO_TYPE_DESCRIPTOR,
+                                 "socket sending without SIGPIPE");
+    BIO_meth_set_write(m, SendWithoutSignal);
+    BIO_meth_set_read(m, BIO_meth_get_read(socket));
+    BIO_meth_set_puts(m, BIO_meth_get_puts(socket));
+    BIO_meth_set_ctrl(m, BIO_meth_get_ctrl(socket));
+    BIO_meth_set_create(m, BIO_meth_get_create(socket));
+    BIO_meth_set_destroy(m, BIO_meth_get_destroy(socket));
+    return m;
+  }();
+  return method;
 }
 
 }  // namespace
@@ -144,7 +173,9 @@ void LocalWebServer::Serve(int client) {
   SSL* ssl = nullptr;
   if (tls_ != nullptr) {
     ssl = SSL_new(tls_->context);
-    SSL_set_fd(ssl, client);
+    BIO* socket = BIO_new(NoSignalSocket());
+    BIO_set_fd(socket, client, BIO_NOCLOSE);
+    SSL_set_bio(ssl, socket, socket);
     if (SSL_accept(ssl) != 1) {  // a client that refused our certificate ends here
       ERR_clear_error();
       SSL_free(ssl);

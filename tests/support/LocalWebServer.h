@@ -3,6 +3,7 @@
 // made when it starts (written to its own temp folder, for the test to trust),
 // or plain HTTP. It answers fixed texts by path, one connection at a time, and
 // stops by itself after `lifetimeSeconds` of real time at most, or when it goes.
+// A client that has gone never raises SIGPIPE: every write sends without it.
 
 #include <atomic>
 #include <chrono>

@@ -6,6 +6,7 @@
 //   class MyBattle : public battle::testing::ShippedLevel {};
 //   TEST_F(MyBattle, ...) { ASSERT_TRUE(StartBattle(3)); Fight(300); }
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,24 +33,30 @@
 
 namespace battle::testing {
 
-// A returning player past the tutorial (level 20 unlocked), unless a test starts as a new install.
+// A returning player past the tutorial (level 20 unlocked unless a test names another), unless a test starts
+// as a new install.
 class ShippedLevel : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!IsNewInstall()) {
-      engine::KeyValueStore::Default().SetInt("GameLevelID", 20);
+      engine::KeyValueStore::Default().SetInt("GameLevelID", UnlockedLevel());
       engine::KeyValueStore::Default().SetInt(GuidanceManager::kIsFinishGuidanceKey, 1);
     }
     ASSERT_TRUE(game.StartUp());
   }
   virtual bool IsNewInstall() const { return false; }
+  virtual int UnlockedLevel() const { return 20; }
 
   // "GAME_START" on `level`; true once the enemies are in and the player holds its first cover.
   bool StartBattle(int level) {
     LevelManager::Instance().curSelectLv = level;
+    return EnterBattle([] { ApplicationFacade::Instance().SendNotification("GAME_START"); });
+  }
+  // As StartBattle, with the battle started by `start` (a tap on the level map, say).
+  bool EnterBattle(const std::function<void()>& start) {
     probe = Probe({"LOAD_ENEMY_FINISH", "GAME_SUCCESS", "GAME_FAIL", "GAME_RESULT", "BATTLE_VIEW_ENEMYCOUNT",
                    "CONTINUE_VIEW_INIT", "BATLLEGOLD_UPDATE_ANIM"});
-    ApplicationFacade::Instance().SendNotification("GAME_START");
+    start();
     if (!game.RunUntil([&] { return probe->Count("LOAD_ENEMY_FINISH") > 0; }, 60 * 60)) return false;
     hud = screens::testing::ScreenFixture::ViewOf<BattleView>()->component.get();
     if (!game.RunUntil([&] { return player.playerEnity && player.playerEnity->CurPlayerState == PlayerState::HideIdle; },

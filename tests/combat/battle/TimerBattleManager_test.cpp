@@ -67,8 +67,11 @@ TEST_F(TimerBattleManagerTest, CancelOneRemovesItsNameAndAnUnknownNameDoesNothin
 
 TEST_F(TimerBattleManagerTest, FiredTimerStaysUntilCancelledAndPausingItDoesNothing) {
   timers.AddTimer(TimerConfig::Battle_bossWarning_2, 0.25f, Record("end"));
+  EXPECT_TRUE(timers.IsPending("bossWarning2"));
+  EXPECT_FALSE(timers.IsPending("bossWarning1"));
   e.Frame(0.25f);
   ASSERT_EQ(timers.timerBattleDic().count("bossWarning2"), 1u);
+  EXPECT_FALSE(timers.IsPending("bossWarning2"));  // fired: in the table, no longer pending
   timers.PauseAllTimer();
   timers.ResumeAllTimer();
   e.Frames(2, 0.25f);

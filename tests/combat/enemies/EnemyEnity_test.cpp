@@ -162,6 +162,25 @@ TEST_F(EnemyEnityTest, ADeadEnemyIsGoneTwoSecondsLaterHavingDissolvedFromTwoThir
   EXPECT_EQ(enemy->CurEnemyState, EnemyState::None);
 }
 
+TEST_F(EnemyEnityTest, APatrolCutShortByAHitRunsOnAtFullSpeedAndBrakesWhereItArrives) {
+  Battle({{kRifleman, 1000}});
+  EnemyEnity& enemy = *b.Enemy(0);
+  // On its way between its point and the partner 20 m off, past the animator's fade.
+  ASSERT_TRUE(b.game.RunUntil(
+      [&] {
+        return enemy.CurEnemyState == EnemyState::WalkLook && enemy.AIAgent->remainingDistance() > 5 &&
+               !enemy.EnemyAnimator->IsInTransition(0);
+      },
+      30 * 60));
+  ASSERT_FLOAT_EQ(enemy.AIAgent->speed(), enemy.curSpeed / 3);
+  b.Shoot(enemy, enemy.enemyData.CurAllHp * 0.55f);  // 45 % left: it flees
+  ASSERT_EQ(enemy.CurEnemyState, EnemyState::Run);
+  EXPECT_FLOAT_EQ(enemy.AIAgent->speed(), enemy.curSpeed);
+  EXPECT_TRUE(enemy.AIAgent->autoBraking());
+  EXPECT_TRUE(b.game.RunUntil([&] { return enemy.CurEnemyState != EnemyState::Run; }, 30 * 60))
+      << "it reaches its new cover";
+}
+
 TEST_F(EnemyEnityTest, ThePlayersFirstShotEndsEveryPatrolAtFullSpeed) {
   Battle({{kRifleman, 100}, {kRifleman, 100}});
   for (const auto& enemy : b.Alive()) {

@@ -17,6 +17,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyRocket.h"
 #include "combat/enemies/EnemySniper.h"
+#include "combat/scene/PointRendering.h"
 #include "combat/scene/RenderVis.h"
 #include "core/assets/AssetBundleManager.h"
 #include "engine/core/Fields.h"
@@ -88,6 +89,11 @@ TEST_P(EnemyTemplates, LoadWholeWithHitCollidersAnAgentAndAController) {
   ASSERT_NE(enemy->FirePos, nullptr);
   EXPECT_NEAR(enemy->FirePos->position().y - copy->transform()->position().y, 1.4f, 0.12f);
   EXPECT_EQ(enemy->renderVis.get(), copy->GetComponent<RenderVis>());
+  // The off-screen marker watches this very enemy.
+  auto* watcher = copy->GetComponent<PointRendering>();
+  ASSERT_NE(watcher, nullptr);
+  EXPECT_EQ(watcher->enemy.get(), enemy);
+  EXPECT_EQ(enemy->pointRendering.get(), watcher);
   ASSERT_NE(enemy->AIAgent, nullptr);
   EXPECT_GT(enemy->AIAgent->speed(), 0);
   ASSERT_NE(enemy->EnemyAnimator, nullptr);

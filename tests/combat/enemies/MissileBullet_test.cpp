@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyBody.h"
 #include "combat/enemies/ProjectileBattleFixture.h"
 #include "combat_screens/overlays/ShowHpManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -108,6 +109,15 @@ TEST_F(Missile, ARocketWithItsMarkerShowsItOverItselfForTheFlightAndHandsItBackA
   ASSERT_TRUE(game.RunUntil([&] { return !rocket->gameObject()->activeSelf(); }, 120));
   EXPECT_EQ(overlays.missileBulletTipsDictory.Find(rocket->transform()), nullptr);
   EXPECT_NEAR(rocket->transform()->localScale().x, 1.2f, 0.05f) << "grown from 0.7 to 1.2 on the way";
+}
+
+// The player's shot finds the missile through the collider's body.
+TEST_F(Missile, ItsHitBodyKnowsItsMissile) {
+  MissileBullet* missile = Launch();
+  const EnemyBody* body = missile->GetComponent<EnemyBody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->IsMissileBullet);
+  EXPECT_EQ(body->bullet.get(), missile);
 }
 
 TEST_F(Missile, APauseHoldsItsPath) {

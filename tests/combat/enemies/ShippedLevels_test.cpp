@@ -1,25 +1,36 @@
 // Battles on shipped levels, started by "GAME_START" and fought through the HUD's aiming pad.
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "combat/battle/GuidanceManager.h"
 #include "combat/battle/SkillManager.h"
 #include "combat/enemies/EnemyBody.h"
+#include "combat/enemies/EnemyBossFly.h"
 #include "combat/enemies/EnemyEnity.h"
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/LevelEnemyConfigManager.h"
 #include "combat/player/PlayerManager.h"
 #include "combat/scene/CameraManager.h"
+#include "combat/scene/PointManager.h"
+#include "combat/scene/PointRendering.h"
+#include "combat/scene/UiPoint.h"
 #include "combat_screens/continue/ContinueView.h"
 #include "combat_screens/guidance/GuidanceView.h"
 #include "combat_screens/hud/BattleView.h"
 #include "combat_screens/result/ResultView.h"
 #include "combat_screens/skill/SkillView.h"
 #include "core/app/GameGlobalData.h"
+#include "core/data/LevelConfigManager.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "core/ui/UIViewManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "meta/levels/LevelManager.h"
 #include "support/GameFixture.h"
@@ -42,6 +53,103 @@ TEST_F(ShippedLevel, ALevelIsWonByShootingEveryPlannedEnemy) {
   EXPECT_EQ(GameGlobalData::GameState, "GAME_SUCCESS");
   EXPECT_TRUE(game.RunUntil([&] { return probe->Count("GAME_SUCCESS") > 0; }, 10 * 60));
 }
+
+// The living enemy that stands furthest off the screen's left or right edge, with its viewport x.
+std::pair<EnemyEnity*, float> FurthestOffScreen() {
+  engine::Camera* camera = CameraManager::Instance().MainCamera.get();
+  std::pair<EnemyEnity*, float> found{nullptr, 0.5f};
+  for (const auto& enemy : EnemyManager::Instance().GetEnemyEnities()) {
+    if (!enemy || enemy->IsDeath()) continue;
+    const float x = camera->WorldToViewportPoint(enemy->transform()->position()).x;
+    if (std::abs(x - 0.5f) > std::abs(found.second - 0.5f)) found = {enemy.get(), x};
+  }
+  return found;
+}
+
+TEST_F(ShippedLevel, AnEnemyTheAimTurnsAwayFromIsMarkedAtThatEdgeOfTheHudUntilItIsSeenAgain) {
+  ASSERT_TRUE(StartBattle(3));
+  SkillManager::Instance().IsInviable = true;
+  PointManager& markers = PointManager::Instance();
+  // The finger drags the aim as far left as the camera turns.
+  finger = Pad();
+  engine::Input::SimulatePointerDown(finger);
+  game.Frame();
+  for (int i = 0; i < 60; ++i) {
+    finger += engine::Vector2(-40, 0);
+    engine::Input::SimulatePointerMove(finger);
+    game.Frame();
+  }
+  game.Run(0.2f);
+  auto [enemy, x] = FurthestOffScreen();
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_GT(x, 1 + PointRendering::kMargin) << "the enemies on the right have left the screen";
+  ASSERT_TRUE(markers.noRenderingEnemy.contains(enemy->GetInstanceId()));
+  const UiPoint* marker = markers.noRenderingEnemy.at(enemy->GetInstanceId()).get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->gameObject()->activeInHierarchy());
+  EXPECT_EQ(marker->transform()->parent(), hud->tran_pointParent.get());
+  const auto* rect = marker->GetComponent<engine::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().x, UIViewManager::Instance().curDevWidth() * 0.5f - PointManager::kEdgeInset)
+      << "at the right edge";
+
+  // The aim swings back onto it: once in sight again its marker is free.
+  auto inSight = [&] {
+    const float seen = CameraManager::Instance().MainCamera->WorldToViewportPoint(enemy->transform()->position()).x;
+    return seen > 0.05f && seen < 0.95f;
+  };
+  for (int frame = 0; frame < 10 * 60 && !inSight(); ++frame) Steer(*enemy);
+  ASSERT_TRUE(inSight());
+  game.Frame();
+  EXPECT_FALSE(markers.noRenderingEnemy.contains(enemy->GetInstanceId()));
+  EXPECT_FALSE(marker->gameObject()->activeSelf());
+}
+
+// Every level of the table, its plan's enemies killed as soon as they are in, so only the spawning, the
+// alive cap, the count and the win are under test (the aimed fight and the result are above).
+class EveryLevel : public ShippedLevel, public ::testing::WithParamInterface<int> {
+ protected:
+  void KillWhatIsIn(const std::vector<engine::Ref<EnemyEnity>>& list, bool bosses) {
+    const std::vector<engine::Ref<EnemyEnity>> alive = list;  // a death changes the list
+    for (const auto& enemy : alive) {
+      if (!enemy || enemy->IsDeath() || !enemy->gameObject()->activeInHierarchy()) continue;
+      const auto* boss = dynamic_cast<const EnemyBossFly*>(enemy.get());
+      if (bosses && (!boss || !boss->bossCanHit)) continue;  // before its bar is up a hit does nothing
+      hit.RayInfo.point = enemy->transform()->position();
+      hit.RayInfo.normal = engine::Vector3::up;
+      enemy->Hurt(enemy->enemyData.CurAllHp + 1, false, hit, BodyType::Middle);
+    }
+  }
+  RayHitInfo hit;
+};
+
+TEST_P(EveryLevel, ItsPlanSpawnsUpToTheAliveCapAndItsLastDeathWinsIt) {
+  ASSERT_TRUE(StartBattle(GetParam()));
+  const int planned = enemies.GetWaveCount();
+  ASSERT_GT(planned, 0);
+  ASSERT_FALSE(enemies.GetEnemyEnities().empty()) << "the opening enemies stand in cover";
+  const int cap = LevelConfigManager::Instance().GetLvEnemyConfig().MaxEnemyNum;
+  const bool bossLevel = LevelConfigManager::Instance().IsBossLevel() && LevelEnemyConfigManager::Instance().bossHp != 0;
+  SkillManager::Instance().IsInviable = true;
+  enemies.SetPlayerShoot();
+  bool bossCame = false;
+  for (int frame = 0; frame < 300 * 60 && GameGlobalData::GameState != "GAME_SUCCESS"; ++frame) {
+    ASSERT_LE(static_cast<int>(enemies.GetEnemyEnities().size()), cap);
+    KillWhatIsIn(enemies.GetEnemyEnities(), false);
+    bossCame = bossCame || !enemies.GetBossEnitys().empty();
+    KillWhatIsIn(enemies.GetBossEnitys(), true);
+    game.Frame();
+  }
+  EXPECT_EQ(GameGlobalData::GameState, "GAME_SUCCESS");
+  EXPECT_EQ(enemies.curKillCount, planned);
+  EXPECT_EQ(bossCame, bossLevel);
+  for (const engine::LogEntry& entry : game.log.Entries()) {
+    EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryLevel, ::testing::Range(1, 61),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 // Whether the free continue has been spent, and whether the continue is offered at the player's death.
 class ShippedLoss : public ShippedLevel, public ::testing::WithParamInterface<bool> {};

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle/GuidanceManager.h"
 #include "combat/enemies/EnemyBody.h"
 #include "combat/enemies/EnemyEnity.h"
 #include "combat/enemies/EnemyManager.h"
@@ -93,6 +94,7 @@ class PlayerBattle : public ::testing::Test {
     BuildArea(sides);
     ApplicationFacade::Instance().RemoveCommand("LOAD_PLAYER_FINISH");
     GameGlobalData::GameState = "GAME_START";
+    GuidanceManager::Instance().isFinishGuidance = true;  // past the tutorial: the HUD shows every control
     if (!ShowHud()) return false;
     game.log.Clear();  // from here on the log is the construction's
     player.CreatePlayer();

@@ -165,7 +165,14 @@ TEST_F(PlayerDamage, WithoutAContinueTheDeadPlayerFallsAndTheBattleEndsInFail) {
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_FAIL") == 1; }, 60));
   EXPECT_EQ(State(), PlayerState::Dead);
   EXPECT_FALSE(hud->gameObject()->activeInHierarchy());
-  EXPECT_FLOAT_EQ(CameraManager::Instance().cameraComponent->y, 15);  // the view looks down on the body
+  // The view pulls back and looks down on the body, in the normal view without the hand.
+  CameraManager& camera = CameraManager::Instance();
+  EXPECT_FLOAT_EQ(camera.cameraComponent->y, 15);
+  EXPECT_EQ(camera.cameraComponent->offset1, camera.cameraComponent->deathOffset);
+  EXPECT_FLOAT_EQ(camera.MainCamera->fieldOfView, camera.cameraComponent->fovMax);
+  EXPECT_EQ(camera.MainCamera->cullingMask, camera.noramlLayerMask);
+  EXPECT_FALSE(camera.IsShootCamera);
+  EXPECT_FALSE(player.CurPlayerHand->gameObject()->activeSelf());
   game.Run(2.0f);
   EXPECT_EQ(probe->Count("GAME_RESULT"), 0);
   float battleFail = AudioManager::Instance().GetAudioClip("battle_fail")->length();
@@ -186,11 +193,20 @@ TEST_F(PlayerDamage, AReviveRefillsTheSoldierPutsHimInCoverAndKeepsHitsOffForEig
   EXPECT_EQ(player.playerData.curBullet, player.playerData.GetDefultMainBullet());
   EXPECT_EQ(player.playerEnity->CrossFadeState, PlayerState::HideIdle);  // ducking
   EXPECT_EQ(probe->Count("BATTLE_VIEW_INVICIBLE"), 1);
-  game.Run(0.5f);
+  // The flash at once, the shield 0.4 s later for the rest of the eight seconds.
+  engine::GameObject* shield = player.playerEnity->particle_defence.get();
+  ASSERT_NE(shield, nullptr);
+  ASSERT_FALSE(player.playerEnity->particle_frash.empty());
+  EXPECT_TRUE(player.playerEnity->particle_frash.front()->isPlaying());
+  game.Run(0.3f);
+  EXPECT_FALSE(shield->activeSelf());
+  game.Run(0.2f);
+  EXPECT_TRUE(shield->activeSelf());
   EXPECT_EQ(probe->Count("GAME_FAIL"), 0);  // the lethal hit's pending one died with the old life
   Put(PlayerState::StandbyIdle);
   EXPECT_FALSE(Hit(10));
   game.Run(7.6f);
+  EXPECT_FALSE(shield->activeSelf());
   EXPECT_TRUE(Hit(10));
 }
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/enemies/MissileBullet.h"
 #include "combat/scene/CameraManager.h"
+#include "combat/scene/ScenceObsHp.h"
+#include "combat_screens/skill/SkillView.h"
 #include "core/data/GunBaseConfigData.h"
 #include "engine/core/Time.h"
+#include "tests/combat/enemies/BossBattleFixture.h"
+#include "tests/combat/enemies/ProjectileBattleFixture.h"
 #include "tests/combat/player/PlayerBattleFixture.h"
 
 namespace {
@@ -265,6 +270,124 @@ TEST_F(PlayerInput, TheCoverButtonRunsToTheNextPointAndAnExposedPlayerDucksFirst
   ASSERT_TRUE(RunUntilState(PlayerState::HideIdle, 600));
   EXPECT_NE(player.playerEnity->moveTargetPointIndex, from);
   EXPECT_EQ(probe->Count("BATTLE_VIEW_GETPLAYERHIDE"), 2);
+}
+
+// ---- what a shot hits besides an enemy
+
+// A breakable obstacle of a shipped level in plain view of the popped-out player, nearest the crosshair.
+ScenceObsHp* ObstacleInView() {
+  engine::Camera* camera = CameraManager::Instance().MainCamera.get();
+  engine::Vector3 eye = camera->transform()->position();
+  static const int kSolid = engine::LayerMask::GetMask({"Enemy", "Default", "Obs", "Defence"});
+  ScenceObsHp* best = nullptr;
+  float bestDistance = 1e9f;
+  for (const auto& [key, obstacle] : SceneController::Instance().GetCurAreaData().scenceObsDic) {
+    auto* collider = obstacle ? obstacle->GetComponent<engine::Collider>() : nullptr;
+    if (!collider || obstacle->isDeath) continue;
+    engine::Vector3 to = collider->bounds().center - eye;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(eye, to, hit, to.magnitude() + 1, kSolid) || hit.collider() != collider) continue;
+    engine::Vector3 screen = camera->WorldToScreenPoint(collider->bounds().center);
+      const engine::Vector3& crosshair = PlayerManager::Instance().CursorScreenpoint;
+    float d = engine::Vector2::Distance({screen.x, screen.y}, {crosshair.x, crosshair.y});
+    if (screen.z > 0 && d < bestDistance) {
+      best = obstacle.get();
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+class PlayerShotAtAnObstacle : public PlayerInput {};
+
+TEST_F(PlayerShotAtAnObstacle, TheRifleShootsABreakableObstacleAwayLeavingHolesUntilItBreaks) {
+  ASSERT_TRUE(StartLevel(3));
+  Press(Pad());
+  ASSERT_TRUE(RunUntilState(PlayerState::StandbyIdle, 60));
+  ScenceObsHp* obstacle = ObstacleInView();
+  ASSERT_NE(obstacle, nullptr);
+  const float full = obstacle->curHp;
+  const int startShots = Shots();
+  for (int frame = 0; frame < 600 && obstacle->curHp == full; ++frame)
+    if (!SteerToward(obstacle->GetComponent<engine::Collider>()->bounds().center)) game.Frame();
+  ASSERT_LT(obstacle->curHp, full) << "the crosshair on it fires the rifle";
+  // Each shot takes the gun's attack off; the obstacle keeps the shot's hole while it stands.
+  EXPECT_FLOAT_EQ(full - obstacle->curHp, static_cast<float>(player.GetGunAttack()) * (Shots() - startShots));
+  EXPECT_FALSE(obstacle->transform()->children().empty());
+  ASSERT_TRUE(game.RunUntil([&] { return obstacle->isDeath; }, 600)) << obstacle->curHp;
+  EXPECT_FALSE(obstacle->gameObject()->activeSelf());  // the cover it gave is gone
+}
+
+class PlayerShotAtAMissile : public combat::testing::ProjectileBattle {};
+
+TEST_F(PlayerShotAtAMissile, AMissileUnderTheCrosshairIsShotDownInTheAirAndHurtsNobody) {
+  // This level offers the start skills at the first cover: declined as a player declines them.
+  SkillView* offer = screens::testing::ScreenFixture::ViewOf<SkillView>();
+  ASSERT_NE(offer, nullptr);
+  Tap(offer->component->btn_giveUp.get());
+  Press(Pad());
+  ASSERT_TRUE(RunUntilState(PlayerState::StandbyIdle, 60));
+  // Launched as the boss launches one, flying in down the crosshair's line before it turns to the cover.
+  enemies.SetCanThrowBombing(false);
+  MissileBullet* missile = enemies.GetMissileBullet();
+  ASSERT_NE(missile, nullptr);
+  engine::Ray aim = CameraManager::Instance().MainCamera->ScreenPointToRay(player.CursorScreenpoint);
+  const engine::Vector3 cover = CoverPosition();
+  const std::vector<engine::Vector3> path = {aim.origin + aim.direction * 40, aim.origin + aim.direction * 25, cover};
+  missile->transform()->SetPosition(path.front());
+  missile->StartMissileMove(CountingHurt(true), cover, path, 1, 1, false, 6);
+  ASSERT_TRUE(game.RunUntil([&] { return !missile->gameObject()->activeSelf(); }, 300)) << "shot down";
+  EXPECT_GT(engine::Vector3::Distance(missile->transform()->position(), cover), 10) << "in the air, far from the cover";
+  EXPECT_GE(probe->Count("BATTLE_VIEW_SHOOTANIM"), 1);
+  game.Run(1);
+  EXPECT_EQ(hits, 0);
+  EXPECT_TRUE(enemies.GetCanThrowBombing());
+}
+
+// The rifleman 25 m ahead of the boss battle, shot on one of his colliders as the crosshair's cast finds it.
+class PlayerShotAtAnEnemy : public combat::testing::BossBattle {
+ protected:
+  EnemyEnity& Rifleman() const { return *enemies.GetEnemyEnities().at(0); }
+  EnemyBody* Part(bool head) const {
+    for (EnemyBody* body : Rifleman().GetComponentsInChildren<EnemyBody>())
+      if (body->isHead == head && (head || body->bodyType == BodyType::Middle)) return body;
+    return nullptr;
+  }
+  // The aim resting on `collider`, then one shot resolved; the hit points it took off.
+  float ShootAt(const engine::Collider& collider) {
+    engine::Vector3 eye = CameraManager::Instance().MainCamera->transform()->position();
+    engine::Vector3 to = collider.bounds().center - eye;
+    engine::RaycastHit hit;
+    static const int kMask = engine::LayerMask::GetMask({"Enemy", "Defence"});
+    EXPECT_TRUE(engine::Physics::Raycast(collider.bounds().center - to.normalized(), to, hit, 2, kMask));
+    EXPECT_EQ(hit.collider(), &collider);
+    player.RayHitInfoEnity.RayInfo = hit;
+    player.RayHitInfoEnity.IsColider = true;
+    const float before = Rifleman().enemyData.CurHp;
+    player.Shoot();
+    return before - Rifleman().enemyData.CurHp;
+  }
+};
+
+TEST_F(PlayerShotAtAnEnemy, ABodyTakesTheGunsAttackAHeadTwiceAndAShieldOnlyAHole) {
+  Rifleman().enemyData.CurHp = Rifleman().enemyData.CurAllHp = 100000;
+  ASSERT_NE(Part(false), nullptr);
+  ASSERT_NE(Part(true), nullptr);
+  const float body = ShootAt(*Part(false)->GetComponent<engine::Collider>());
+  EXPECT_GT(body, 0);
+  EXPECT_FLOAT_EQ(ShootAt(*Part(true)->GetComponent<engine::Collider>()), 2 * body);
+  // A shield held up in front of him: metal, a hole on it, no damage.
+  engine::GameObject* shield = engine::GameObject::Create("Shield", Rifleman().transform());
+  shield->SetLayer(engine::LayerMask::NameToLayer("Defence"));
+  shield->transform()->SetPosition(Part(false)->GetComponent<engine::Collider>()->bounds().center +
+                                   (CameraManager::Instance().MainCamera->transform()->position() -
+                                    Rifleman().transform()->position()).normalized() * 0.6f);
+  auto* guard = shield->AddComponent<EnemyBody>();
+  guard->isDefence = true;
+  guard->ParentEnity = &Rifleman();
+  shield->AddComponent<engine::BoxCollider>()->SetSize({1, 1.2f, 0.1f});
+  EXPECT_FLOAT_EQ(ShootAt(*shield->GetComponent<engine::Collider>()), 0);
+  EXPECT_EQ(shield->transform()->children().size(), 1u) << "the hole";
 }
 
 }  // namespace

@@ -78,6 +78,28 @@ TEST_F(PlayerBuild, EachGunHasItsFlashItsTracerPoolAndTheShellsAreShared) {
   EXPECT_FALSE(player.bulletShellObj->gameObject()->activeSelf());
 }
 
+TEST_F(PlayerBuild, TracersOfOneNameShareAQueueAndOneBackFromAClearedPoolGetsANewQueue) {
+  ASSERT_TRUE(BuildPlayer());
+  BulletProjectile& tracer = *player.mainGunEnity->BulletEnity;
+  player.InitBulletPool(tracer);  // a second gun whose row names the same tracer
+  EXPECT_EQ(player.BulletPool[tracer.BulletName].size(), 10u);
+  EXPECT_EQ(player.BulletShellPool.size(), 15u);
+  // A tracer in flight while the pools are emptied still finds a queue when it lands.
+  engine::RaycastHit hit;
+  hit.point = player.curGunEnity->FirePos->position() + engine::Vector3(0, 0, 30);
+  player.SpawnBullet(hit);
+  ASSERT_EQ(player.shootingBulletList.size(), 1u);
+  BulletProjectile* flying = player.shootingBulletList.front().get();
+  EXPECT_EQ(flying->transform()->position(), player.animBoneGunEnity->FirePos->position()) << "from the hand's gun";
+  player.BulletPool.clear();
+  player.ReclyBullet(flying);
+  ASSERT_EQ(player.BulletPool[tracer.BulletName].size(), 1u);
+  EXPECT_FALSE(flying->gameObject()->activeSelf());
+  EXPECT_TRUE(player.shootingBulletList.empty());
+  player.ReclyBullet(flying);  // already back: not queued twice
+  EXPECT_EQ(player.BulletPool[tracer.BulletName].size(), 1u);
+}
+
 TEST_F(PlayerBuild, TheHudGetsTheCountsAndHitPointsInItsBodyLayout) {
   ASSERT_TRUE(BuildPlayer());
   const engine::Value& bullets = probe->last["BATTLE_VIEW_BULLETCOUNT"]->Bodys();

@@ -287,6 +287,10 @@ TEST_F(Rig, TheCameraAndItsMasksStandWhenTheRigIsReported) {
   EXPECT_EQ(seen, view);
   EXPECT_NE(mask, 0);
   EXPECT_EQ(mask, cameras.noramlLayerMask);
+  // Popped out, the view draws everything but the player's body and third-person gun.
+  const int body = engine::LayerMask::GetMask({"Player", "BattleGun"});
+  EXPECT_EQ(cameras.noramlLayerMask & body, body);
+  EXPECT_EQ(cameras.shootLayerMask, cameras.noramlLayerMask & ~body);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/player/PlayerManager.h"
+#include "tests/combat/enemies/BossBattleFixture.h"
 #include "engine/core/Time.h"
 #include "support/ScreenFixture.h"
 #include "tests/combat/player/PlayerTables.h"
@@ -110,6 +111,23 @@ TEST(CameraManager, SwitchGunTellsTheHudWhetherTheGunIsASniperItsIntervalAndItsL
   EXPECT_TRUE(body[0].AsBool());
   EXPECT_FLOAT_EQ(body[1].AsFloat(), 1.2f);
   EXPECT_FLOAT_EQ(body[2].AsFloat(), 1.5f);
+}
+
+// ---- the boss's entrance, as the enemy side calls it in
+
+class BossView : public combat::testing::BossBattle {};
+
+TEST_F(BossView, TheBossEntranceTiltsTheViewToTheScenesBossPitchAndDucksIntoCover) {
+  CameraComponent* rig = CameraManager::Instance().cameraComponent.get();
+  ASSERT_NE(rig, nullptr);
+  player.PlayerPointDown();  // out of cover when the boss comes
+  ASSERT_TRUE(RunUntilState(PlayerState::StandbyIdle, 60));
+  ASSERT_NE(CallIn(), nullptr) << Errors();
+  EXPECT_FLOAT_EQ(rig->bossOffset_Y, rig->BossOffsetY);
+  EXPECT_EQ(rig->_bossCameraPosOffset, rig->BossCameraPosOffset);
+  game.Run(1.1f);
+  EXPECT_FLOAT_EQ(rig->y, rig->BossOffsetY);
+  EXPECT_EQ(rig->curCameraState, CameraComponent::CameraState::None);
 }
 
 }  // namespace

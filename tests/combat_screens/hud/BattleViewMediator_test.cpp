@@ -11,7 +11,9 @@
 #include "core/data/LanguageConfig.h"
 #include "core/framework/IntCast.h"
 #include "core/framework/TextFormat.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "meta/levels/LevelManager.h"
 #include "meta/levels/LevelRewardManager.h"
 #include "meta/wallet/CostManager.h"
@@ -55,6 +57,16 @@ TEST_F(BattleHud, ThePauseButtonWorksOnlyWhileTheBattleRuns) {
   hud->btn_pause->onClick.Invoke();
   EXPECT_EQ(probe->Count("GAME_PAUSE"), 1);
   ASSERT_TRUE(s.RunUntil([&] { return probe->Count("PAUSE_VIEW_INIT") == 1; }));
+}
+
+TEST_F(BattleHud, TheEnemyCountShowsTheKilledOfTheWholeAndFillsItsBarAsMuch) {
+  // The sender gives the enemies left and the whole battle's count.
+  Send("BATTLE_VIEW_ENEMYCOUNT", {3, 5, engine::Value()});
+  EXPECT_EQ(hud->txt_enemyCount->text(), "2/5");
+  EXPECT_FLOAT_EQ(hud->img_enemyCountSlider->fillAmount(), 0.4f);
+  Send("BATTLE_VIEW_ENEMYCOUNT", {0, 0, engine::Value()});  // a level without enemies divides by nothing
+  EXPECT_EQ(hud->txt_enemyCount->text(), "0/0");
+  EXPECT_FLOAT_EQ(hud->img_enemyCountSlider->fillAmount(), 0.0f);
 }
 
 TEST_F(BattleHud, FallingHitPointsFlashThenBlinkTheBarThenPulseTheScreenAndAFullBarStopsBoth) {
@@ -222,6 +234,105 @@ TEST_F(BattleHud, AHeadKillShowsTheGoldOfOneEnemyAndTheHeadKillsSoFar) {
   int oneEnemy = IntCast::Ceil(LevelRewardManager::Instance().GetOneReward());
   EXPECT_EQ(hud->txt_coinCount->text(), "X" + std::to_string(oneEnemy));
   EXPECT_EQ(hud->txt_killCount->text(), "X3");
+}
+
+template <class T>
+const engine::GameObject* ObjectOf(const engine::Ref<T>& ref) {
+  if constexpr (std::is_same_v<T, engine::GameObject>) {
+    return ref.get();
+  } else {
+    return ref->gameObject();
+  }
+}
+
+// What hides a group hides what it holds: each widget below sits inside its group.
+TEST_F(BattleHud, EveryStatusAndWarningSitsInsideTheGroupThatHidesIt) {
+  auto tf = [](const auto& ref) -> const engine::Transform* { return ObjectOf(ref)->transform(); };
+  const engine::Transform* top = hud->Top_tranform.get();
+  const engine::Transform* enemyCount = tf(hud->objs_boss[0]);
+  struct Held {
+    const char* widget;
+    const engine::Transform* member;
+    const engine::Transform* group;
+  };
+  for (const Held& h : std::initializer_list<Held>{
+           {"btn_second", tf(hud->btn_second), tf(hud->_obj_secondGun)},
+           {"txt_lock", tf(hud->txt_lock), tf(hud->_obj_secondLock)},
+           {"btn_main", tf(hud->btn_main), tf(hud->objs_battle[0])},
+           {"_obj_secondGun", tf(hud->_obj_secondGun), tf(hud->objs_battle[0])},
+           {"txt_playerHp", tf(hud->txt_playerHp), top},
+           {"img_sliderHp", tf(hud->img_sliderHp), top},
+           {"txt_coin", tf(hud->txt_coin), top},
+           {"txt_enemyCount", tf(hud->txt_enemyCount), enemyCount},
+           {"img_enemyCountSlider", tf(hud->img_enemyCountSlider), enemyCount},
+           {"txt_level", tf(hud->txt_level), tf(hud->objs_boss[1])},
+           {"img_invicibleSlider", tf(hud->img_invicibleSlider), tf(hud->obj_invicible)},
+           {"txt_invicibleTime", tf(hud->txt_invicibleTime), tf(hud->obj_invicible)},
+           {"InviciableSlider", tf(hud->InviciableSlider), tf(hud->InviciableParent)},
+           {"InviciableText", tf(hud->InviciableText), tf(hud->InviciableParent)},
+           {"ComboBg", hud->ComboBg.get(), tf(hud->ComboParent)},
+           {"ComboCount", tf(hud->ComboCount), tf(hud->ComboParent)},
+           {"tran_bossHead", hud->tran_bossHead.get(), tf(hud->obj_bossHp)},
+           {"img_bossHpBgSlider", tf(hud->img_bossHpBgSlider), tf(hud->obj_bossHp)},
+           {"img_bossHpSlider", tf(hud->img_bossHpSlider), tf(hud->obj_bossHp)},
+           {"obj_bossHp", tf(hud->obj_bossHp), top},
+           {"txt_tips", tf(hud->txt_tips), tf(hud->obj_tips)},
+           {"img_tipsBg", tf(hud->img_tipsBg), tf(hud->obj_tips)},
+       }) {
+    EXPECT_TRUE(h.member->IsChildOf(h.group)) << h.widget;
+  }
+}
+
+// The displays are laid out on the portrait screen: each lies wholly on it at its real size.
+TEST_F(BattleHud, EveryStatusAndWarningLiesOnTheScreen) {
+  auto rect = [](const auto& ref) { return ObjectOf(ref)->template GetComponent<engine::RectTransform>(); };
+  struct Shown {
+    const char* widget;
+    const engine::RectTransform* rect;
+  };
+  for (const Shown& w : std::initializer_list<Shown>{
+           {"txt_playerHp", rect(hud->txt_playerHp)},       {"txt_enemyCount", rect(hud->txt_enemyCount)},
+           {"txt_level", rect(hud->txt_level)},             {"txt_coin", rect(hud->txt_coin)},
+           {"anim_coin", rect(hud->anim_coin)},             {"img_headAnim", rect(hud->img_headAnim)},
+           {"txt_killCount", rect(hud->txt_killCount)},     {"txt_coinCount", rect(hud->txt_coinCount)},
+           {"ComboCount", rect(hud->ComboCount)},           {"img_broken", rect(hud->img_broken)},
+           {"img_invicibleSlider", rect(hud->img_invicibleSlider)},
+           {"InviciableSlider", rect(hud->InviciableSlider)}, {"GrenadeWarning", rect(hud->GrenadeWarning)},
+           {"obj_leftTip", rect(hud->obj_leftTip)},         {"obj_rightTip", rect(hud->obj_rightTip)},
+           {"tran_bossHead", hud->tran_bossHead.get()},     {"img_bossHpSlider", rect(hud->img_bossHpSlider)},
+           {"txt_tips", rect(hud->txt_tips)},               {"txt_lock", rect(hud->txt_lock)},
+       }) {
+    ASSERT_NE(w.rect, nullptr) << w.widget;
+    auto corners = w.rect->GetWorldCorners();
+    const engine::Camera* camera = engine::RectTransformUtility::EventCamera(*w.rect);
+    engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    EXPECT_GE(low.x, 0) << w.widget;
+    EXPECT_GE(low.y, 0) << w.widget;
+    EXPECT_LE(high.x, engine::Screen::width) << w.widget;
+    EXPECT_LE(high.y, engine::Screen::height) << w.widget;
+    EXPECT_GT(high.x - low.x, 20) << w.widget;
+    EXPECT_GT(high.y - low.y, 10) << w.widget;
+  }
+}
+
+TEST_F(BattleHud, TheTutorialsFirstStepsHideTheGunsAndReloadAndTheLockedSecondGunShowsOnlyItsLock) {
+  GuidanceManager& guidance = GuidanceManager::Instance();
+  guidance.isFinishGuidance = false;
+  guidance.curGuidance = Guidance::One;
+  Send("BATTLE_VIEW_INIT");
+  for (const auto& control : {hud->btn_main->gameObject(), hud->btn_second->gameObject(), hud->btn_Reload->gameObject()})
+    EXPECT_FALSE(control->activeInHierarchy()) << control->name();
+  guidance.curGuidance = Guidance::Four;
+  Send("BATTLE_VIEW_INIT");
+  EXPECT_TRUE(hud->btn_main->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(hud->btn_Reload->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(hud->btn_second->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(hud->txt_lock->gameObject()->activeInHierarchy());
+  Send("BATTLE_VIEW_GUIDANCEUNLOCK");
+  EXPECT_TRUE(hud->btn_second->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(hud->txt_lock->gameObject()->activeInHierarchy());
+  guidance.curGuidance = Guidance::None;
 }
 
 }  // namespace

@@ -91,6 +91,25 @@ TEST_F(ResultFlow, AWinShowsTheLevelsGoldDropsTheDiamondsIntoThePiggyBankAndCred
   EXPECT_FALSE(game.native.nativeAdVisible());
 }
 
+// A quit while the diamonds fall loses none of them: the bank holds the whole draw, stored, before the
+// first lands, and the count climbs with the landings up to the bank's maximum.
+TEST_F(ResultFlow, TheDropStoresTheWholeDrawAtOnceAndTheCountClimbsToTheCap) {
+  Battle(12, 120, 12, 3);
+  Piggy().TotalDiamond = StorageDiamondManager::MaxBuy - 2;
+  ResultViewComponent& c = Win();
+  Piggy().curRandom = 7;
+  Press(c.btn_noTanks);
+  EXPECT_EQ(Piggy().TotalDiamond, StorageDiamondManager::MaxBuy);
+  EXPECT_EQ(engine::KeyValueStore(engine::KeyValueStore::Default().Path()).GetInt("TotalStorageDiamond", -1),
+            StorageDiamondManager::MaxBuy);
+  EXPECT_EQ(c.txt_showDiamondCount->text(), std::to_string(StorageDiamondManager::MaxBuy - 2));
+  ASSERT_TRUE(game.RunUntil([&] { return c.txt_showDiamondCount->text() != std::to_string(StorageDiamondManager::MaxBuy - 2); }));
+  EXPECT_EQ(c.txt_showDiamondCount->text(), std::to_string(StorageDiamondManager::MaxBuy - 1));
+  ASSERT_TRUE(game.RunUntil([&] { return !Up(); }));
+  EXPECT_EQ(c.txt_showDiamondCount->text(), std::to_string(StorageDiamondManager::MaxBuy));
+  EXPECT_EQ(Piggy().TotalDiamond, StorageDiamondManager::MaxBuy);
+}
+
 TEST_F(ResultFlow, AFullPiggyBankClosesAtOnceAndKeepsNothingOfTheDraw) {
   Battle(12, 120, 12, 0);
   Piggy().TotalDiamond = StorageDiamondManager::MaxBuy;

@@ -80,6 +80,9 @@ TEST(StartUp, TheFirstLaunchBuildsRegisterAndDau) {
   EXPECT_EQ(Count(sink.ListNames(), "dau"), 1);
   EXPECT_FALSE(GamePrefsHelper::Instance().GetFirstLogin());
   EXPECT_GT(GamePrefsHelper::Instance().GetLoginTime(), 1'700'000'000);
+  engine::KeyValueStore::ResetDefault();  // killed before any pause: both were committed as they changed
+  EXPECT_FALSE(GamePrefsHelper::Instance().GetFirstLogin());
+  EXPECT_GT(GamePrefsHelper::Instance().GetLoginTime(), 1'700'000'000);
 }
 
 TEST(StartUp, ALaunchOnTheDayOfTheStoredLoginBuildsNoDau) {

@@ -5,6 +5,7 @@
 #include "core/mvc/ApplicationFacade.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSettings.h"
+#include "services/ServerManager.h"
 #include "support/GameFixture.h"
 #include "support/ScreenFixture.h"
 
@@ -68,6 +69,14 @@ TEST_F(BattleSceneLoad, UnloadingAMissingSceneIsLoggedAndStillLoadsTransition) {
   EXPECT_TRUE(game.log.Contains("卸载的场景为空", engine::LogLevel::Error));
   ASSERT_TRUE(game.RunUntil([] { return Loaded("Transition"); }));
   loading().EndUnLoadScence("");  // nothing at all for an empty name
+}
+
+TEST_F(BattleSceneLoad, TheRemoteSettingsFetcherComesWithTheLoadingSceneAndOutlivesIt) {
+  engine::GameObject* fetcher = engine::GameObject::Find("ServerManager");
+  ASSERT_NE(fetcher, nullptr);
+  EXPECT_NE(fetcher->GetComponent<ServerManager>(), nullptr);
+  EXPECT_TRUE(engine::SceneManager::GetActiveScene().name() != "Loading");  // the menu is up, the fetcher kept
+  EXPECT_TRUE(game.log.Contains("ServerManager: this build names no remote settings host", engine::LogLevel::Log));
 }
 
 TEST(LoadingLight, TheMenuLightIsFlatGrey) {

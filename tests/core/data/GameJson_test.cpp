@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadTableCase{"LevelConfig", "[{\"LevelID\": ", "table LevelConfig does not parse: "},
                       BadTableCase{"LevelConfig", R"([{"LevelID": "one"}])", "table LevelConfig does not parse: "},
                       BadTableCase{"LevelConfig", R"({"LevelID": 1})", "expected an array"},
+                      BadTableCase{"LevelConfig", R"([{"LevelID": 1e999}])", "table LevelConfig does not parse: "},
                       BadTableCase{"LevelConfigs", "[]", "'LevelConfigs' is not a configuration table"},
                       BadTableCase{"levelconfig", "[]", "'levelconfig' is not a configuration table"}));
 

@@ -45,4 +45,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, CancelGracefully,
                                            CancelCase{"Completed", Start::Completed, true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CancelAndRelease, AHeldTimerNeverFiresAndTheHandleIsEmptiedAnEmptyOneStaysEmpty) {
+  EngineFixture e;
+  bool fired = false;
+  std::shared_ptr<Timer> timer = Timer::Register(0.25f, [&] { fired = true; });
+  const std::weak_ptr<Timer> held = timer;
+  PluginExtensions::CancelAndRelease(timer);
+  EXPECT_EQ(timer, nullptr);
+  ASSERT_FALSE(held.expired());  // the manager still holds it until its next update
+  EXPECT_TRUE(held.lock()->isCancelled());
+  for (int i = 0; i < 4; ++i) e.Frame(0.125f);
+  EXPECT_FALSE(fired);
+  PluginExtensions::CancelAndRelease(timer);
+  EXPECT_EQ(timer, nullptr);
+}
+
 }  // namespace

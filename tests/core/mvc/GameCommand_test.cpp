@@ -1,11 +1,16 @@
 #include "core/mvc/GameCommand.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/app/GameGlobalData.h"
 #include "core/app/GameManager.h"
+#include "core/data/CountryConfig.h"
 #include "core/data/GamePrefsHelper.h"
 #include "core/mvc/ApplicationFacade.h"
+#include "engine/io/KeyValueStore.h"
+#include "meta/levels/LevelManager.h"
 #include "engine/core/Scene.h"
 #include "support/GameFixture.h"
 #include "support/ScreenFixture.h"
@@ -40,6 +45,20 @@ TEST_F(GameFlow, SuccessRunsTheResultInsideItselfAndPausesOnlyThePlayer) {
   EXPECT_TRUE(probe->last["RESULT_VIEW_INIT"]->Body().AsBool());
   EXPECT_TRUE(GameManager::PlayerFsmMgr()->isPause());
   EXPECT_FALSE(GameManager::EnemyFsmMgr()->isPause());
+}
+
+// The file is read by a second store, as the next run would after a crash.
+TEST_F(GameFlow, TheResultIsOnDiskAsSoonAsTheBattleIsDecided) {
+  LevelManager& levels = LevelManager::Instance();
+  levels.LV = 3;
+  levels.SetCurSelectLv(3);
+  Send("GAME_SUCCESS");
+  const std::filesystem::path file = engine::KeyValueStore::Default().Path();
+  EXPECT_EQ(engine::KeyValueStore(file).GetInt("GameLevelID"), 4);
+  levels.SetCurSelectLv(4);
+  GameGlobalData::IsPass = false;  // as the next battle's start leaves it
+  ApplicationFacade::Instance().SendNotification("GAME_RESULT", engine::Value("fail"));
+  EXPECT_EQ(engine::KeyValueStore(file).GetInt("failedTimes"), 1);
 }
 
 TEST_F(GameFlow, ALostResultPausesTheEnemySideAndNotThePlayer) {
@@ -80,6 +99,19 @@ TEST_F(GameFlow, TheTeardownShutsTheMachinesDownAndSwapsTheLevelSceneForTransiti
   ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetSceneByName("Transition").isLoaded(); }));
   EXPECT_FALSE(engine::SceneManager::GetSceneByName("Level1").IsValid());
   EXPECT_NE(engine::GameObject::Find("GameManager"), nullptr);  // the run's objects stay
+}
+
+TEST_F(GameFlow, EveryReturnToTheMenuReadsTheShopAndSoundAndBloodSwitches) {
+  game.native.settings().config["setting_openblood"] = "1";
+  game.native.settings().config["shop_onetimepurchase"] = "1";
+  Send("GAME_MAIN");
+  EXPECT_TRUE(CountryConfig::Instance().isClose);
+  EXPECT_FALSE(CountryConfig::Instance().ISOFFSHOP());
+  game.native.settings().config["setting_openblood"] = "0";
+  game.native.settings().config.erase("shop_onetimepurchase");
+  Send("GAME_MAIN");
+  EXPECT_FALSE(CountryConfig::Instance().isClose);
+  EXPECT_TRUE(CountryConfig::Instance().ISOFFSHOP());
 }
 
 TEST(GameFlowBanner, TheBannerIsRequestedOncePerRunHoweverOftenItIsChecked) {

@@ -21,9 +21,11 @@
 #include "meta/airdrop/AirDropView.h"
 #include "meta/boxes/BoxRewardTypeView.h"
 #include "meta/boxes/BoxRewardView.h"
+#include "meta/boxes/OnlineBoxManager.h"
 #include "meta/debug/GMView.h"
 #include "meta/exchange/ConvertCoinView.h"
 #include "meta/exchange/ConvertStrengthView.h"
+#include "meta/diamondshop/ShopDiamondManager.h"
 #include "meta/freediamonds/GetDiamondsView.h"
 #include "meta/goldpool/OnlineRevenueView.h"
 #include "meta/levels/LevelManager.h"
@@ -36,9 +38,11 @@
 #include "meta/shop/NewShopView.h"
 #include "meta/shop/PushShopView.h"
 #include "meta/shop/ShopView.h"
+#include "meta/signin/SignInManager.h"
 #include "meta/signin/SignInView.h"
 #include "meta/weaponshop/WeaponShopView.h"
 #include "meta/weaponshop/WeaponUnlockView.h"
+#include "services/InAppPayManager.h"
 #include "support/ScreenFixture.h"
 #include "tests/core/StoreFixture.h"
 
@@ -150,6 +154,17 @@ Screen Entry(std::string notification = {}, engine::Value body = {}) {
           [] { Views().HideView<T>(); }};
 }
 
+// The supply-box screens open for a box on the shelf, one put there before each opening.
+template <class T>
+Screen ShelvedBoxEntry(std::string notification, std::function<void()> show) {
+  Screen screen = Entry<T>(std::move(notification));
+  screen.show = [show = std::move(show)] {
+    OnlineBoxManager::Instance().list.assign(1, OnlineBoxInfo(1, 1, 300, "1|2", "3|5"));
+    show();
+  };
+  return screen;
+}
+
 // In registration order; the screens that nothing opens use their own opening names.
 const std::vector<Screen>& Registry() {
   static const std::vector<Screen> screens = {
@@ -176,10 +191,12 @@ const std::vector<Screen>& Registry() {
       Entry<LoadAdView>("LOADAD_VIEW_SHOW"),
       Entry<SkillView>("SKILL_VIEW_SHOW"),
       Entry<SignInView>("SIGN_IN_VIEW_INIT"),
-      Entry<BoxRewardView>("BOXREWAED_VIEW_INIT"),
-      Entry<BoxRewardTypeView>("BOXREWARDTYPE_VIEW_INIT"),
+      ShelvedBoxEntry<BoxRewardView>("BOXREWAED_VIEW_INIT",
+                                     [] { Views().ShowView<BoxRewardView>("BOXREWAED_VIEW_INIT", 1); }),
+      ShelvedBoxEntry<BoxRewardTypeView>(
+          "BOXREWARDTYPE_VIEW_INIT", [] { Views().ShowView<BoxRewardTypeView>("BOXREWARDTYPE_VIEW_INIT", {false, 0}); }),
       Entry<ShopView>("SHOP_VIEW_INIT"),
-      Entry<PushShopView>("PUSHSHOP_VIEW_INIT"),
+      Entry<PushShopView>("PUSHSHOP_VIEW_INIT", InAppPayManager::M4A1),
       Entry<NewShopView>("NEWSHOP_VIEW_INIT"),
       Entry<GMView>(),
   };
@@ -192,6 +209,9 @@ TEST_P(EveryScreen, ShowsHidesAndShowsAgainWithItsNotificationDeliveredOnceEachT
   StoreFixture store;
   ScreenFixture s;
   s.LoadShippedData();  // the screens draw what the tables and managers hold
+  SignInManager::Instance().Init();
+  ShopDiamondManager::Instance().InitDB();
+  InAppPayManager::Instance().Init();
   // A running level with its enemies, for the result screen's table.
   LevelEnemyConfigManager::Instance().enemyList.assign(4, LevelEnemyInfo(1, 1, 1, 1, 1));
   LevelManager::Instance().curSelectLv = 1;

@@ -40,19 +40,20 @@ std::vector<std::uint8_t> Header(std::uint32_t version, std::uint32_t count, std
   return std::move(writer.bytes());
 }
 
+// One table entry, then `payloadBytes` bytes of payload area.
+std::vector<std::uint8_t> OneEntry(const char* name, std::uint32_t offset, std::uint32_t size,
+                                   std::size_t payloadBytes = 0) {
+  ByteWriter entry;
+  entry.WriteString(name);
+  entry.WriteString("text");
+  entry.WriteString("");
+  entry.WriteU32(offset);
+  entry.WriteU32(size);
+  entry.WriteBytes(std::vector<std::uint8_t>(payloadBytes, 'x'));
+  return std::move(entry.bytes());
+}
+
 TEST(BundleFile, RejectsWhatItDoesNotKnowWithAReason) {
-  ByteWriter outside;  // one entry whose payload runs past the end
-  outside.WriteString("A");
-  outside.WriteString("text");
-  outside.WriteString("");
-  outside.WriteU32(0);
-  outside.WriteU32(100);
-  ByteWriter nameless;
-  nameless.WriteString("");
-  nameless.WriteString("text");
-  nameless.WriteString("");
-  nameless.WriteU32(0);
-  nameless.WriteU32(0);
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -65,8 +66,10 @@ TEST(BundleFile, RejectsWhatItDoesNotKnowWithAReason) {
       {"newer version", Header(2, 0), "unsupported bundle version 2"},
       {"huge count", Header(1, 0xFFFFFFFF), "does not fit"},
       {"table cut short", Header(1, 1, {1, 'A', 20, 0, 0, 0, 0, 0, 0, 0, 0}), "table cut short at entry 0"},
-      {"payload outside", Header(1, 1, outside.bytes()), "payload of A lies outside the file"},
-      {"entry without a name", Header(1, 1, nameless.bytes()), "has no name or no kind"},
+      {"payload outside", Header(1, 1, OneEntry("A", 0, 100)), "payload of A lies outside the file"},
+      // Offset plus size passes 2^32: summed in 32 bits it would wrap to 16 and fit.
+      {"payload end past 2^32", Header(1, 1, OneEntry("A", 0xFFFFFFF0u, 0x20, 32)), "payload of A lies outside the file"},
+      {"entry without a name", Header(1, 1, OneEntry("", 0, 0)), "has no name or no kind"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -30,10 +30,10 @@ TEST(JsonUtility, ReadsRowsByExactNameAndLenientNumbers) {
   ASSERT_TRUE(JsonUtility::FromJsonArray(
       R"([{"GunID": 3.0, "Attack": 3, "GunName": "M4", "gunInitPos": [0, 1.5, 2], "EnemyTypeMax": ["1|2", "-1"],
            "gunid": 99, "Extra": {"x": 1}},
-          {"GunID": 4}])",
+          {"GunID": 4}, {"GunID": 2147483647, "Speed": -3.4e38}, {"GunID": -2147483648.9}])",
       rows, &error))
       << error;
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].GunID, 3);
   EXPECT_DOUBLE_EQ(rows[0].Attack, 3.0);
   EXPECT_EQ(rows[0].GunName, "M4");
@@ -41,6 +41,10 @@ TEST(JsonUtility, ReadsRowsByExactNameAndLenientNumbers) {
   EXPECT_EQ(rows[0].EnemyTypeMax, (std::vector<std::string>{"1|2", "-1"}));
   EXPECT_EQ(rows[1].GunID, 4);
   EXPECT_EQ(rows[1].GunName, "");
+  // The ends of each kind's range still fit.
+  EXPECT_EQ(rows[2].GunID, 2147483647);
+  EXPECT_FLOAT_EQ(rows[2].Speed, -3.4e38f);
+  EXPECT_EQ(rows[3].GunID, -2147483647 - 1);
 }
 
 TEST(JsonUtility, FailsWholeOnBadInputAndKeepsTheOutput) {
@@ -55,6 +59,10 @@ TEST(JsonUtility, FailsWholeOnBadInputAndKeepsTheOutput) {
       {R"({"GunID": 1})", "expected an array of objects"},
       {R"([{"GunID": 1},)", "parse error"},
       {R"([7])", "[0]: expected an object"},
+      {R"([{"GunID": 1e999}])", "number overflow"},
+      {R"([{"GunID": 2147483648}])", "[0].GunID: number out of range"},
+      {R"([{"GunID": -2.3e122}])", "[0].GunID: number out of range"},
+      {R"([{"Speed": 1e300}])", "[0].Speed: number out of range"},
   };
   for (const Case& c : cases) {
     std::vector<Row> rows(1);

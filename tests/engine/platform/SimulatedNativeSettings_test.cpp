@@ -39,7 +39,7 @@ TEST(SimulatedNativeSettings, EveryMemberIsRead) {
   EXPECT_EQ(s.login, NativeAnswer::Silent);
   EXPECT_EQ(s.userId, "u-7");
   EXPECT_EQ(s.token, "t-7");
-  EXPECT_EQ(s.pay, NativeAnswer::Fail);
+  EXPECT_EQ(s.pay, PayAnswer::Fail);
   EXPECT_EQ(s.ads.outcome, AdOutcome::Failed);
   EXPECT_EQ(s.config.at("ads_int_interval"), "2:1");
   EXPECT_EQ(s.config.at("ads_open_banner"), "6");
@@ -105,9 +105,11 @@ TEST(SimulatedNativeSettings, ABadFileLeavesEveryDefault) {
   std::ofstream(broken) << R"({"init": "fail",)";
   const std::string array = (folder / "array.json").string();
   std::ofstream(array) << R"([{"init": "fail"}])";
+  const std::string huge = (folder / "huge.json").string();
+  std::ofstream(huge) << R"({"init": "fail", "answerDelay": 1e999})";
   const std::string missing = (folder / "missing.json").string();
 
-  for (const std::string& path : {broken, array, missing}) {
+  for (const std::string& path : {broken, array, huge, missing}) {
     SCOPED_TRACE(path);
     MemoryLogSink log;
     SimulatedNativeSettings s;

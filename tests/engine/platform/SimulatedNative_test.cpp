@@ -203,9 +203,9 @@ TEST_F(SimulatedNativeTest, BannersAndNativeAdsAreRecorded) {
 
 TEST_F(SimulatedNativeTest, PaymentsAreAnsweredWithTheirExtraText) {
   activity.Call("startPay", "diamond_1", "0.99", "USD", "", "ext:diamond_1");
-  native.settings().pay = NativeAnswer::Fail;
+  native.settings().pay = PayAnswer::Fail;
   activity.Call("startPay", "diamond_2", "1.99", "USD", "", "ext:diamond_2");
-  native.settings().pay = NativeAnswer::Silent;
+  native.settings().pay = PayAnswer::Silent;
   activity.Call("startPay", "diamond_3", "4.99", "USD", "", "ext:diamond_3");
   e.Run(0.5f);
   EXPECT_EQ(recorder->Texts("PayCallBack"), (Strings{R"({"statusCode":"0","gameExtra":"ext:diamond_1"})",

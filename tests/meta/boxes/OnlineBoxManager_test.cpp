@@ -69,7 +69,8 @@ TEST_F(Boxes, RewardStringsGiveTheirTypeAndCount) {
   struct Case {
     const char* reward;
     int type, num;
-  } cases[] = {{"1|3", 1, 3 * kLevelGold}, {"3|7", 3, 7}, {"2|4~5", 2, 4}, {"3|1~2~3", 3, 0}, {"junk", 0, 0}};
+  } cases[] = {{"1|3", 1, 3 * kLevelGold}, {"3|7", 3, 7}, {"2|4~5", 2, 4}, {"3|1~2~3", 3, 0}, {"junk", 0, 0},
+               {"2|7~7", 2, 7}, {"3|9~4", 3, 9}};  // an empty range pays its min
   for (const Case& c : cases) {
     OnlineBoxReward reward = OnlineBoxManager::OnlineBoxRewardHandler(c.reward);
     EXPECT_EQ(reward.rewardType, c.type) << c.reward;
@@ -89,7 +90,7 @@ TEST_F(Boxes, AWeightedDrawStaysInsideItsWeights) {
   EXPECT_EQ(OnlineBoxManager::GetBoxTypeByRandom({}), 0);
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) seen.insert(OnlineBoxManager::GetBoxTypeByRandom({0, 5, 0}));
-  EXPECT_EQ(seen, (std::set<int>{0, 1}));  // index 0 takes the draw of 0
+  EXPECT_EQ(seen, (std::set<int>{1}));  // a weight of 0 is never drawn
 }
 
 TEST_F(Boxes, NoOfferBeforeTheFeatureOpensOrOnAnEvenWinStreak) {

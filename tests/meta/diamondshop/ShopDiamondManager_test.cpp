@@ -53,6 +53,8 @@ TEST_F(DiamondShop, AMissingEmptyOrDamagedListIsRebuiltAsANewDay) {
       {"", "", false},
       {"1,x,0,-1,-1,-1", "1:300", true},
       {"1,1", "a:b:c", true},
+      {"1,1,0,-1,-1,-1,0", "1:300:1", true},                     // a list short or long by some entries
+      {"0,0,0,0,0", "1:300:1,3:900:0,2:600:-1", true},           // bonuses out of order
   };
   for (const Case& c : cases) {
     engine::KeyValueStore::Default().DeleteAll();

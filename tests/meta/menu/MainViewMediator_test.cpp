@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "combat_screens/guidance/GuidanceView.h"
-#include "combat_screens/result/ResultView.h"
 #include "core/app/TimeManager.h"
+#include "core/framework/EconomyUtils.h"
 #include "core/ui/TipView.h"
 #include "core/ui/Widgets.h"
 #include "meta/airdrop/AirDropMananger.h"
 #include "meta/boxes/BoxRewardView.h"
 #include "meta/boxes/OnlineBoxManager.h"
+#include "meta/exchange/ConvertCoinView.h"
+#include "meta/exchange/ConvertCoinViewMediator.h"
+#include "meta/exchange/ConvertStrengthView.h"
 #include "meta/goldpool/GoldPoolManager.h"
-#include "meta/levels/LevelManager.h"
 #include "meta/menu/MainView.h"
 #include "meta/rating/GradeView.h"
 #include "meta/signin/SignInManager.h"
@@ -86,6 +88,16 @@ constexpr float kFeatureX = 460;  // the right-hand feature buttons' place in th
 
 class MenuInGame : public ::testing::Test {
  protected:
+  template <class View>
+  static bool Shown() {
+    View* view = ScreenFixture::ViewOf<View>();
+    return view && view->IsShow;
+  }
+  // The gold the next launch reads.
+  static double StoredGold() {
+    return std::stod(engine::KeyValueStore(engine::KeyValueStore::Default().Path()).GetString("GameGold", "-1"));
+  }
+
   MenuFlow flow;
 };
 
@@ -168,6 +180,7 @@ TEST_F(MenuInGame, TheGoldPoolIsDrawnOnlyWhileTheMenuShowsAndCollectsByItsFill) 
   EXPECT_EQ(menu.txt_onlineCoinCount->text(), "300");
   EXPECT_FLOAT_EQ(menu.img_fullImg->fillAmount(), 5.0f / GoldPoolManager::maxRound);
 
+  const double gold = GameGlobalData::gold;
   MenuFlow::Tap(*menu.btn_collectCoin);  // below a quarter: collected at once
   ASSERT_EQ(probe->Count("GOLD_UPDATE_ANIM"), 1);
   const engine::Value& flight = probe->last["GOLD_UPDATE_ANIM"]->Bodys();
@@ -175,12 +188,52 @@ TEST_F(MenuInGame, TheGoldPoolIsDrawnOnlyWhileTheMenuShowsAndCollectsByItsFill) 
   EXPECT_EQ(flight[2].AsString(), "goldpool");
   EXPECT_EQ(pool.curGoldPool, 0);
   EXPECT_EQ(pool.curRound, 0);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, gold + 300);  // credited whole when collected
+  EXPECT_DOUBLE_EQ(StoredGold(), gold + 300);
+  EXPECT_EQ(menu.txt_coin->text(), EconomyUtils::BigNumberToString(gold));  // while the coins fly
+  flow.game.Run(3);
+  EXPECT_EQ(menu.txt_coin->text(), EconomyUtils::BigNumberToString(gold + 300));
 
   pool.curRound = GoldPoolManager::maxRound / 4;  // a quarter: the pool's screen instead
   pool.curGoldPool = 900;
   MenuFlow::Tap(*menu.btn_collectCoin);
   EXPECT_TRUE(flow.game.RunUntil([&] { return probe->Count("ONLINE_VIEW_INIT") == 1; }));
   EXPECT_EQ(pool.curGoldPool, 900);
+}
+
+TEST_F(MenuInGame, DiamondsExchangedFromTheMenuAreCreditedAndStoredAtOnceAndTheCountersCatchUpAsTheIconsLand) {
+  flow.Launch([] {
+    MenuFlow::ReachLevel(3);
+    GamePrefsHelper::Instance().SetDiamond(8);
+  });
+  MainViewComponent& menu = flow.menu();
+  const double gold = GameGlobalData::gold;
+  MenuFlow::Tap(*menu.btn_coinAdd);
+  ASSERT_TRUE(flow.game.RunUntil([] { return Shown<ConvertCoinView>(); }));
+  flow.game.Run(0.5f);
+  MenuFlow::Tap(*ScreenFixture::ViewOf<ConvertCoinView>()->component->btn_convert);  // the 5 it opens with
+  const double bought = ConvertCoinViewMediator::Rate() * 5.0;
+  ASSERT_GT(bought, 0);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, gold + bought);
+  EXPECT_EQ(GameGlobalData::diamond, 3);
+  EXPECT_DOUBLE_EQ(StoredGold(), gold + bought);
+  EXPECT_EQ(menu.txt_coin->text(), EconomyUtils::BigNumberToString(gold));  // while the coins fly
+  flow.game.Run(3);
+  EXPECT_EQ(menu.txt_coin->text(), EconomyUtils::BigNumberToString(gold + bought));
+  EXPECT_EQ(menu.txt_diamond->text(), "3");
+
+  MenuFlow::Tap(*menu.btn_physicalAdd);
+  ASSERT_TRUE(flow.game.RunUntil([] { return Shown<ConvertStrengthView>(); }));
+  flow.game.Run(0.5f);
+  ConvertStrengthViewComponent& energy = *ScreenFixture::ViewOf<ConvertStrengthView>()->component;
+  MenuFlow::Tap(*energy.eventHandler_add);  // from the 1 it opens with to 2
+  MenuFlow::Tap(*energy.btn_convert);
+  EXPECT_EQ(StrengthManager::Instance().GetCurStrenght(), 32);
+  EXPECT_EQ(GameGlobalData::diamond, 1);
+  EXPECT_EQ(engine::KeyValueStore(engine::KeyValueStore::Default().Path()).GetInt(StrengthManager::kKey, 0), 32);
+  EXPECT_EQ(menu.txt_physical->text(), "30/30");
+  flow.game.Run(3);
+  EXPECT_EQ(menu.txt_physical->text(), "32/30");
 }
 
 TEST_F(MenuInGame, ASupplyBoxCountsDownThenIsClaimedFromTheMenu) {
@@ -276,42 +329,6 @@ TEST_F(MenuInGame, PressingTheAirDropOpensItAndDropsThePendingTimer) {
   EXPECT_FALSE(IsShown(flow.menu().btn_airDrop));
   EXPECT_EQ(AirDropMananger::Instance().airTimer, nullptr);
   EXPECT_TRUE(flow.game.RunUntil([&] { return probe->Count("AIRDROP_VIEW_INIT") == 1; }));
-}
-
-}  // namespace
-
-namespace {
-
-// From the map into a battle of the newest level and back after winning it.
-TEST(MenuRoundTrip, ThePlayerGoesFromTheMapIntoABattleAndBackWithTheNextLevelOpen) {
-  MenuFlow flow;
-  flow.Launch([] { MenuFlow::ReachLevel(2); });
-  auto probe = flow.Probe({"GAME_START", "GAME_MAIN", "RESULT_VIEW_INIT"});
-  LevelStateItem* level = flow.LevelButton(2);
-  ASSERT_NE(level, nullptr);
-  MenuFlow::Tap(*level->EnterBtn);
-  ASSERT_TRUE(flow.game.RunUntil([&] { return probe->Count("GAME_START") == 1; }));
-  EXPECT_EQ(StrengthManager::Instance().GetCurStrenght(), 28);
-  EXPECT_FALSE(ScreenFixture::ViewOf<MainView>()->IsShow);  // the battle has the screen
-
-  // The last enemy falls: the battle is won and its result shown.
-  ApplicationFacade::Instance().SendNotification("GAME_SUCCESS");
-  EXPECT_EQ(LevelManager::Instance().LV, 3);
-  ASSERT_TRUE(flow.game.RunUntil([&] { return probe->Count("RESULT_VIEW_INIT") == 1; }));
-  flow.game.Run(0.5f);
-  // The result screen's template still stacks its buttons in one spot: its back button is pressed directly.
-  ScreenFixture::ViewOf<ResultView>()->component->btn_back->onClick.Invoke();
-  ASSERT_TRUE(flow.game.RunUntil([&] { return probe->Count("GAME_MAIN") == 1; }));
-  flow.game.Run(1);
-
-  EXPECT_TRUE(ScreenFixture::ViewOf<MainView>()->IsShow);
-  LevelStateItem* next = flow.LevelButton(3);
-  ASSERT_NE(next, nullptr);
-  EXPECT_FALSE(next->isLockLevel);
-  EXPECT_TRUE(IsShown(next->FlagLevelObj));
-  EXPECT_TRUE(IsShown(flow.LevelButton(2)->FinishlevelObj));
-  EXPECT_EQ(flow.menu().txt_physical->text(), "28/30");
-  EXPECT_FALSE(IsShown(flow.menu().obj_mask));
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ class MenuFlow {
     GamePrefsHelper::Instance().SetIsFinishGuidance(true);
   }
 
-  MainViewComponent& menu() const { return *screens::testing::ScreenFixture::ViewOf<MainView>()->component; }
-  MainLvNode& map() const { return *menu().mainNode; }
+  static MainViewComponent& menu() { return *screens::testing::ScreenFixture::ViewOf<MainView>()->component; }
+  static MainLvNode& map() { return *menu().mainNode; }
 
   // The button showing `level` on a cell of the map now; null when no cell shows it.
-  LevelStateItem* LevelButton(int level) const {
+  static LevelStateItem* LevelButton(int level) {
     for (const auto& cell : map().LoopScrollViewComponent->goList) {
       if (!cell || !cell->activeInHierarchy()) continue;
       for (const auto& layout : cell->GetComponent<MapNodeItem>()->StyleItemNode) {

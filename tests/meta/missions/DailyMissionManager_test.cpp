@@ -69,9 +69,11 @@ TEST_F(DailyMissionManagerTest, AFreshPlayerGetsTheTableAtTheCurrentLevelReward)
 }
 
 TEST_F(DailyMissionManagerTest, MissionsRoundTripThroughTheirStoredText) {
-  std::vector<Mission> list = {{1, 2, 750, 0, 0, 1, 1, 1}, {2, 1, 0, 5, 0, 2, 2, 0}, {3, 0, -7, 0, 0, 1, 3, 0}};
+  std::vector<Mission> list = {{1, 2, 750, 0, 0, 1, 1, 1}, {2, 1, 0, 5, 0, 2, 2, 0}, {3, 0, -7, 0, 0, 1, 3, 0},
+                               {4, 0, 10, 0, 0, 4, 30, 0}, {5, 0, 0, 5, 0, 0, 1, 0},  {6, 0, 0, 20, 1, 3, 5, 0}};
   std::string text = DailyMissionManager::ToText(list);
-  EXPECT_EQ(text, "1:2:750:0:0:1:1:1,2:1:0:5:0:2:2:0,3:0:-7:0:0:1:3:0");
+  EXPECT_EQ(text,
+            "1:2:750:0:0:1:1:1,2:1:0:5:0:2:2:0,3:0:-7:0:0:1:3:0,4:0:10:0:0:4:30:0,5:0:0:5:0:0:1:0,6:0:0:20:1:3:5:0");
   EXPECT_EQ(DailyMissionManager::FromText(text), list);
 
   store.store().SetString("dailymission", text);
@@ -101,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedMissions,
                          ::testing::Values(DamagedCase{"NotANumber", "1:0:x:0:0:0:1:0"},
                                            DamagedCase{"TooFewFields", "1:0:750:0:0:0:1"},
                                            DamagedCase{"OutOfOrder", "2:0:0:5:0:0:2:0,1:0:750:0:0:0:1:0"},
-                                           DamagedCase{"Garbage", ",,::"}),
+                                           DamagedCase{"Garbage", ",,::"},
+                                           // three of the six: counting would lose the other three for good
+                                           DamagedCase{"Short", "1:0:750:0:0:0:1:0,2:0:0:5:0:0:2:0,3:0:0:0:0:0:3:0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyMissionManagerTest, CountingFinishesAtTheTargetOnceAndCountsTheFinalMission) {
@@ -152,7 +156,8 @@ TEST_F(DailyMissionManagerTest, TheLastRunningMissionFinishesTheFinalOneButAClai
 }
 
 TEST_F(DailyMissionManagerTest, TheDailyResetRunsEveryMissionAgainAtTheCurrentGold) {
-  store.store().SetString("dailymission", "1:2:100:0:0:1:1:1,2:2:0:9:0:2:4:1");
+  store.store().SetString(
+      "dailymission", "1:2:100:0:0:1:1:1,2:2:0:9:0:2:4:1,3:0:0:0:0:0:3:0,4:0:0:0:0:0:30:0,5:0:0:5:0:0:1:0,6:0:0:20:1:0:1:0");
   DailyMissionManager& missions = Fresh();
   SetLevel(8);
   missions.ResetMissions();

@@ -133,6 +133,45 @@ TEST_F(SignInManagerTest, TheFirstCyclesGunIsUnlockedAndPutInTheSecondSlot) {
   GameJson::GunConfigJson.clear();
 }
 
+TEST_F(SignInManagerTest, TheGunIsClaimedOnlyOnItsDayAndOnlyOnceItIsUnlocked) {
+  GameJson::GunConfigJson.clear();
+  for (int id : {1, 11}) {
+    GunConfigStruct gun;
+    gun.GunID = id;
+    gun.ShootType = 1;  // a rifle this time: the main slot
+    gun.Unlock = id == 11 ? 1 : 0;
+    GameJson::GunConfigJson.push_back(gun);
+  }
+  PlayerManager::Instance().playerData.InitGunData();
+  WeaponShopManager::Instance().Init();
+  const struct {
+    const char* name;
+    int days;
+    double signedAt;
+  } refused[] = {{"the second day", 1, kDay - 86'400}, {"the gun day signed already", 6, kDay}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    SignInManager& signIn = Load(c.signedAt, c.days, kDay);
+    signIn.SpecialSignIn();
+    EXPECT_FALSE(signIn.IsClaimGun());
+    EXPECT_EQ(signIn.GetSignInDays(), c.days);
+    EXPECT_FALSE(WeaponShopManager::Instance().IsUnlock(11));
+  }
+  GameJson::SignInConfigJson.back().RewardCount = 99;  // a gun the table lacks
+  SignInManager& signIn = Load(kDay - 86'400, 6, kDay);
+  signIn.SpecialSignIn();
+  EXPECT_FALSE(signIn.IsClaimGun());
+  EXPECT_EQ(signIn.GetSignInDays(), 6);  // still offered
+  GameJson::SignInConfigJson.back().RewardCount = 11;
+  Load(kDay - 86'400, 6, kDay);
+  signIn.SpecialSignIn();
+  EXPECT_TRUE(signIn.IsClaimGun());
+  EXPECT_EQ(PlayerManager::Instance().playerData._curMainGunId, 11);  // the slot of its ShootType
+  engine::KeyValueStore::ResetDefault();                              // killed before any save
+  EXPECT_EQ(store.store().GetInt("IsClaimGun", 0), 1);
+  GameJson::GunConfigJson.clear();
+}
+
 TEST_F(SignInManagerTest, DamagedStoredValuesFallBackWithTheKeyNamed) {
   store.store().SetString("signinTime", "yesterday");
   store.store().SetInt("signinDays", 42);
