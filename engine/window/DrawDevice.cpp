@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -81,6 +82,25 @@ void main() {
 }
 )";
 
+// Most draws (the canvases' pictures, plain colours) need none of the effects: a short program for them keeps the
+// per-pixel work of a software renderer small.
+const char* const kPlainFragmentShader = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+out vec4 o_color;
+void main() { o_color = v_color * u_color * texture(u_texture, v_uv); }
+)";
+
+// Plain colour, without a texture to read.
+const char* const kColourFragmentShader = R"(#version 330 core
+in vec4 v_color;
+uniform vec4 u_color;
+out vec4 o_color;
+void main() { o_color = v_color * u_color; }
+)";
+
 GLuint Compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -95,8 +115,8 @@ GLuint Compile(GLenum kind, const char* source) {
   return shader;
 }
 
-GLuint Link() {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader), fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+GLuint Link(const char* fragmentSource) {
+  GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader), fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
   GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -130,13 +150,17 @@ void Toggle(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 }  // namespace
 
 DrawDevice::DrawDevice() {
-  program_ = Link();
-  auto at = [this](const char* name) { return glGetUniformLocation(program_, name); };
-  uniforms_ = {at("u_viewProjection"), at("u_model"),   at("u_texture"),   at("u_mode"), at("u_color"),
-               at("u_lit"),            at("u_ambient"), at("u_threshold"), at("u_clip"), at("u_clipOn")};
-  glUseProgram(program_);
-  glUniform1i(uniforms_.texture, 0);
-  glUniform3f(uniforms_.ambient, 0.5f, 0.5f, 0.5f);
+  for (auto [kind, source] : {std::pair{kEffects, kFragmentShader}, std::pair{kPlain, kPlainFragmentShader},
+                              std::pair{kColour, kColourFragmentShader}}) {
+    Program& p = programs_[kind];
+    p.name = Link(source);
+    auto at = [&p](const char* name) { return glGetUniformLocation(p.name, name); };
+    p.uniforms = {at("u_viewProjection"), at("u_model"),   at("u_texture"),   at("u_mode"), at("u_color"),
+                  at("u_lit"),            at("u_ambient"), at("u_threshold"), at("u_clip"), at("u_clipOn")};
+    glUseProgram(p.name);
+    glUniform1i(p.uniforms.texture, 0);
+    glUniform3f(p.uniforms.ambient, 0.5f, 0.5f, 0.5f);
+  }
 
   glGenVertexArrays(1, &streamArray_);
   glGenBuffers(1, &streamVertices_);
@@ -159,7 +183,7 @@ DrawDevice::~DrawDevice() {
   glDeleteBuffers(1, &streamVertices_);
   glDeleteBuffers(1, &streamIndices_);
   glDeleteVertexArrays(1, &streamArray_);
-  glDeleteProgram(program_);
+  for (const Program& p : programs_) glDeleteProgram(p.name);
 }
 
 void DrawDevice::SetupVertexArray(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t indexBuffer) {
@@ -180,13 +204,20 @@ void DrawDevice::SetupVertexArray(std::uint32_t vertexArray, std::uint32_t verte
 
 void DrawDevice::SetView(const glm::mat4& viewProjection) {
   Flush();
-  glUseProgram(program_);
-  glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  for (const Program& p : programs_) {
+    glUseProgram(p.name);
+    glUniformMatrix4fv(p.uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  }
+  appliedProgram_ = -1;
 }
 
 void DrawDevice::SetAmbient(const Color& ambient) {
   Flush();
-  glUniform3f(uniforms_.ambient, ambient.r, ambient.g, ambient.b);
+  for (const Program& p : programs_) {
+    glUseProgram(p.name);
+    glUniform3f(p.uniforms.ambient, ambient.r, ambient.g, ambient.b);
+  }
+  appliedProgram_ = -1;
 }
 
 DrawDevice::Room DrawDevice::Reserve(const DrawState& state, std::size_t vertexCount, std::size_t indexCount) {
@@ -213,16 +244,23 @@ void DrawDevice::AddQuad(const DrawState& state, const Vector3 (&corners)[4], co
 void DrawDevice::Apply(const DrawState& s, const glm::mat4& model) {
   const bool all = !appliedValid_;
   const DrawState& a = applied_;
+  int kind = kEffects;
+  if (s.mode == TextureMode::Picture && !s.lit && s.threshold <= 0 && !s.clip) kind = s.texture ? kPlain : kColour;
+  // Uniforms are the program's own: after a switch every one is set again.
+  const bool uniformsStale = all || kind != appliedProgram_;
+  const Uniforms& uniforms = programs_[kind].uniforms;
+  if (kind != appliedProgram_) glUseProgram(programs_[kind].name);
+  appliedProgram_ = kind;
   if (all || s.texture != a.texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture : white_);
   }
-  if (all || s.mode != a.mode) glUniform1i(uniforms_.mode, static_cast<GLint>(s.mode));
-  if (all || !(s.color == a.color)) glUniform4f(uniforms_.color, s.color.r, s.color.g, s.color.b, s.color.a);
-  if (all || s.lit != a.lit) glUniform1i(uniforms_.lit, s.lit ? 1 : 0);
-  if (all || s.threshold != a.threshold) glUniform1f(uniforms_.threshold, s.threshold);
-  if (all || s.clip != a.clip) glUniform1i(uniforms_.clipOn, s.clip ? 1 : 0);
-  if (s.clip) glUniform4f(uniforms_.clip, s.clipRect.x, s.clipRect.y, s.clipRect.z, s.clipRect.w);
+  if (uniformsStale || s.mode != a.mode) glUniform1i(uniforms.mode, static_cast<GLint>(s.mode));
+  if (uniformsStale || !(s.color == a.color)) glUniform4f(uniforms.color, s.color.r, s.color.g, s.color.b, s.color.a);
+  if (uniformsStale || s.lit != a.lit) glUniform1i(uniforms.lit, s.lit ? 1 : 0);
+  if (uniformsStale || s.threshold != a.threshold) glUniform1f(uniforms.threshold, s.threshold);
+  if (uniformsStale || s.clip != a.clip) glUniform1i(uniforms.clipOn, s.clip ? 1 : 0);
+  if (s.clip) glUniform4f(uniforms.clip, s.clipRect.x, s.clipRect.y, s.clipRect.z, s.clipRect.w);
   if (all || !(s.stencil == a.stencil)) {
     Toggle(GL_STENCIL_TEST, s.stencil.enabled);
     if (s.stencil.enabled) {
@@ -238,7 +276,7 @@ void DrawDevice::Apply(const DrawState& s, const glm::mat4& model) {
   if (all || s.depthTest != a.depthTest) Toggle(GL_DEPTH_TEST, s.depthTest);
   if (all || s.depthWrite != a.depthWrite) glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
   if (all || s.cullBack != a.cullBack) Toggle(GL_CULL_FACE, s.cullBack);
-  if (all || model != appliedModel_) glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
+  if (uniformsStale || model != appliedModel_) glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
   applied_ = s;
   appliedModel_ = model;
   appliedValid_ = true;
@@ -251,7 +289,6 @@ void DrawDevice::Flush() {
     vertices_.clear();
     return;
   }
-  glUseProgram(program_);
   Apply(batchState_, glm::mat4(1.0f));
   glBindVertexArray(streamArray_);
   glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
@@ -274,7 +311,6 @@ void DrawDevice::Flush() {
 void DrawDevice::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const DrawState& state) {
   Flush();
   if (mesh.indexCount == 0) return;
-  glUseProgram(program_);
   Apply(state, model);
   glBindVertexArray(mesh.vertexArray);
   glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);

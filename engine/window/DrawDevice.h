@@ -1,5 +1,6 @@
 #pragma once
-// The GL side of drawing: the one program every draw uses, the state it was
+// The GL side of drawing: short programs for plain pictures and plain colours, one with the
+// material effects (glyphs, blobs, light, dissolve, clipping), the state it was
 // last set to, a stream of batched vertices (consecutive draws of equal state
 // become one GL draw), and meshes drawn whole from their own buffers. Needs
 // the window's context to be current.
@@ -59,10 +60,16 @@ class DrawDevice {
   void Apply(const DrawState& state, const glm::mat4& model);
   void SetupVertexArray(std::uint32_t vertexArray, std::uint32_t vertexBuffer, std::uint32_t indexBuffer);
 
-  std::uint32_t program_ = 0;
   struct Uniforms {
-    int viewProjection, model, texture, mode, color, lit, ambient, threshold, clip, clipOn;
-  } uniforms_{};
+    int viewProjection, model, texture, mode, color, lit, ambient, threshold, clip, clipOn;  // -1 where absent
+  };
+  struct Program {
+    std::uint32_t name = 0;
+    Uniforms uniforms{};
+  };
+  enum : int { kEffects = 0, kPlain = 1, kColour = 2 };
+  Program programs_[3];
+  int appliedProgram_ = -1;
   std::uint32_t streamArray_ = 0, streamVertices_ = 0, streamIndices_ = 0, white_ = 0;
   std::size_t streamVertexCapacity_ = 0, streamIndexCapacity_ = 0;
 

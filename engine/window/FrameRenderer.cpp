@@ -54,6 +54,7 @@ void FrameRenderer::Draw(Engine& engine, int width, int height) {
     DecodedMedia::Sweep();
   }
   glyphs_.BeginFrame();
+  textures_.BeginFrame();
   Resize(std::max(width, 1), std::max(height, 1));
   letterbox_ = Letterbox::Fit(Screen::width, Screen::height, width_, height_);
   contents_.Gather(engine);
@@ -85,6 +86,8 @@ void FrameRenderer::Draw(Engine& engine, int width, int height) {
 void FrameRenderer::DrawCamera(const Camera& camera) {
   Rect viewport = camera.pixelRect();
   if (camera.targetTexture) {
+    // A texture nothing showed last frame (the game's shadow maps: the window draws blobs) is not worth its pixels.
+    if (!textures_.ShownLately(camera.targetTexture)) return;
     const std::uint32_t target = textures_.FramebufferFor(camera.targetTexture);
     if (!target) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target);

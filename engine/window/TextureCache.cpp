@@ -126,12 +126,21 @@ void TextureCache::Upload(Entry& entry, const engine::Texture& texture) {
 
 std::uint32_t TextureCache::TextureFor(const std::shared_ptr<engine::Texture>& texture) {
   if (!texture) return 0;
-  const Entry& entry = Make(texture);
+  Entry& entry = Make(texture);
+  entry.lastSampled = frame_;
   return entry.texture ? entry.texture : placeholder_;
 }
 
 std::uint32_t TextureCache::FramebufferFor(const std::shared_ptr<RenderTexture>& texture) {
-  return texture ? Make(texture).framebuffer : 0;
+  if (!texture) return 0;
+  Entry& entry = Make(texture);
+  entry.drawnInto = true;
+  return entry.framebuffer;
+}
+
+bool TextureCache::ShownLately(const std::shared_ptr<RenderTexture>& texture) const {
+  const auto found = texture ? entries_.find(texture->GetInstanceID()) : entries_.end();
+  return found == entries_.end() || !found->second.drawnInto || found->second.lastSampled + 1 >= frame_;
 }
 
 void TextureCache::Sweep() {

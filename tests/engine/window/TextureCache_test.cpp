@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/AssetKinds.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RawImage.h"
@@ -64,6 +66,35 @@ TEST_F(TextureCacheTest, ARenderTextureNothingDrewIntoIsClearAndTheFrameGoesOnAr
   EXPECT_GT(view.ShareIn(Rect(340, 760, 400, 400), [](const Color& c) { return WindowView::Near(c, Color::red); }),
             0.95f);
   EXPECT_TRUE(WindowView::Near(view.PixelAt({540, 1260}), Color::green));
+}
+
+// A camera's texture is drawn while something shows it; hidden, it keeps its last picture, and once shown again the
+// camera's new picture follows a frame later.
+TEST_F(TextureCacheTest, ACameraDrawsIntoItsTextureWhileSomethingShowsIt) {
+  auto texture = std::make_shared<RenderTexture>(RenderTextureDescriptor{64, 64, 24}, "preview");
+  auto* camera = GameObject::Create("Preview camera")->AddComponent<Camera>();
+  camera->cullingMask = 0;
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::green;
+  camera->targetTexture = texture;
+  auto* raw = ui.Add<RawImage>("preview", nullptr, {}, {400, 400});
+  raw->SetTexture(texture);
+  auto shows = [&](const Color& c) { return WindowView::Near(view.PixelAt({540, 960}), c); };
+  ui.Frames(2);
+  EXPECT_TRUE(shows(Color::green));
+  camera->backgroundColor = Color::blue;
+  ui.Frame();
+  EXPECT_TRUE(shows(Color::blue));
+
+  raw->gameObject()->SetActive(false);
+  ui.Frames(3);
+  camera->backgroundColor = Color::red;
+  ui.Frames(3);
+  raw->gameObject()->SetActive(true);
+  ui.Frame();
+  EXPECT_TRUE(shows(Color::blue));  // its last picture
+  ui.Frame();
+  EXPECT_TRUE(shows(Color::red));
 }
 
 }  // namespace
