@@ -100,17 +100,7 @@ TEST_F(BattleFlow, ALossOffersTheFreeContinueOnceAndTheNextDeathEndsOnTheResultS
   ASSERT_TRUE(StartBattle(21));
   auto flow = Probe({"CONTINUE_VIEW_INIT", "GAME_CONTINUE", "GAME_RESULT", "RESULT_VIEW_INIT", "GAME_MAIN"});
   Fight(60, true);  // the first shot sets the enemies on
-  auto aimAtTheSky = [&] {
-    finger = Pad();
-    engine::Input::SimulatePointerDown(finger);
-    game.Frame();
-    for (int i = 0; i < 40; ++i) {
-      finger += engine::Vector2(0, 25);
-      engine::Input::SimulatePointerMove(finger);
-      game.Frame();
-    }
-  };
-  aimAtTheSky();
+  AimAtTheSky();
   ASSERT_TRUE(game.RunUntil([&] { return flow->Count("CONTINUE_VIEW_INIT") > 0; }, 240 * 60));
   engine::Input::SimulatePointerUp(finger);
   game.Frame();
@@ -124,7 +114,7 @@ TEST_F(BattleFlow, ALossOffersTheFreeContinueOnceAndTheNextDeathEndsOnTheResultS
   EXPECT_EQ(player.playerData.curHp, player.playerData.FullHp());
 
   game.Run(9);  // the revive's invincibility runs out
-  aimAtTheSky();
+  AimAtTheSky();
   ASSERT_TRUE(game.RunUntil([&] { return flow->Count("GAME_RESULT") > 0; }, 240 * 60));
   EXPECT_EQ(flow->Count("CONTINUE_VIEW_INIT"), 1) << "one continue a battle";
   EXPECT_EQ(flow->last.at("GAME_RESULT")->Body().AsString(), "fail");

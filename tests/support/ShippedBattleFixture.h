@@ -148,6 +148,22 @@ class ShippedLevel : public ::testing::Test {
     game.Frame();
   }
 
+  // Puts the finger down on the pad and raises the crosshair above everything, out of cover, where it stays.
+  void AimAtTheSky() {
+    finger = Pad();
+    engine::Input::SimulatePointerDown(finger);
+    game.Frame();
+    RaiseTheAim();
+  }
+  // Drags the finger already down a long way up.
+  void RaiseTheAim() {
+    for (int i = 0; i < 40; ++i) {
+      finger += engine::Vector2(0, 25);
+      engine::Input::SimulatePointerMove(finger);
+      game.Frame();
+    }
+  }
+
   static constexpr float kGain = 0.35f;    // of the crosshair's miss, per frame
   static constexpr float kMaxStep = 120;   // pixels the finger moves at most a frame
 

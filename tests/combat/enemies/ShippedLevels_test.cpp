@@ -173,15 +173,7 @@ TEST_P(ShippedLoss, TheEnemiesFireKillsAPlayerOutOfCoverAimingAtTheSkyAndTheCont
   ASSERT_TRUE(StartBattle(21));
   Fight(60, true);  // the first shot of the battle sets the enemies on
   ASSERT_TRUE(enemies.IsPlayerShoot());
-  // Out of cover again, the crosshair raised above everything, and held there.
-  finger = Pad();
-  engine::Input::SimulatePointerDown(finger);
-  game.Frame();
-  for (int i = 0; i < 40; ++i) {
-    finger += engine::Vector2(0, 25);
-    engine::Input::SimulatePointerMove(finger);
-    game.Frame();
-  }
+  AimAtTheSky();
   const int killed = enemies.curKillCount;
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_FAIL") > 0; }, 240 * 60));
   EXPECT_EQ(enemies.curKillCount, killed) << "the player shot nobody after aiming away";
@@ -250,11 +242,7 @@ TEST_F(ShippedTutorial, ABattleLostInStageTwoIsReplayedFromStageOneAndWon) {
   ASSERT_EQ(guidance.GetCurGuidance(), Guidance::Two);
   SkillManager::Instance().IsInviable = false;
   player.playerData.curHp = 5;  // two hits from the end
-  for (int i = 0; i < 40; ++i) {
-    finger += engine::Vector2(0, 25);
-    engine::Input::SimulatePointerMove(finger);
-    game.Frame();
-  }
+  RaiseTheAim();
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_FAIL") > 0; }, 300 * 60));
   engine::Input::SimulatePointerUp(finger);
   // The continue is always offered before the tutorial's first stage is finished; the player gives up.

@@ -123,13 +123,7 @@ TEST_F(MenuRoundTrip, ALostBattleReturnsToTheMenuWithTheEnergySpentAndTheLevelSt
   ASSERT_TRUE(EnterFromTheMap(kNewest));
   Fight(60, true);  // the first shot sets the enemies on
   player.playerData.curHp = 5;
-  finger = Pad();
-  engine::Input::SimulatePointerDown(finger);
-  for (int i = 0; i < 40; ++i) {  // out of cover, aiming at the sky
-    finger += engine::Vector2(0, 25);
-    engine::Input::SimulatePointerMove(finger);
-    game.Frame();
-  }
+  AimAtTheSky();
   ASSERT_TRUE(game.RunUntil([&] { return probe->Count("GAME_FAIL") > 0; }, 240 * 60));
   engine::Input::SimulatePointerUp(finger);
   // With enough enemies down a paid continue is offered first: the player gives up once the button is live.
