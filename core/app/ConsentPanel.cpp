@@ -82,7 +82,7 @@ GamePrivacy* ConsentPanel::Build(engine::Transform* parent) {
   engine::RectTransform* tips = BuiltInUi::Rect(root->transform(), "obj_tips", {0, 0}, {940, 1180});
   BuiltInUi::Panel(tips, kPaper);
   privacy->obj_tips = tips->gameObject();
-  privacy->m_PromrtTxt = BuiltInUi::Label(BuiltInUi::Rect(tips, "txt_title", {0, 500}, {860, 120}), 40,
+  privacy->m_PromrtTxt = BuiltInUi::Label(BuiltInUi::Rect(tips, "txt_title", {0, 490}, {860, 170}), 40,
                                           TextAnchor::MiddleCenter);
   engine::Text* tip = BuiltInUi::Label(BuiltInUi::Rect(tips, "txt_tip", {0, 40}, {840, 720}), 36, TextAnchor::UpperLeft);
   privacy->txt_tip = tip;

@@ -1,5 +1,9 @@
 #include "engine/io/MediaAssets.h"
 
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -34,6 +38,31 @@ std::shared_ptr<Asset> Refuse(const std::string& name, const char* kind, const s
   return nullptr;
 }
 
+// The sliced margins an image names in its "border" text chunk: "left bottom right top", in pixels. None
+// without the chunk; a chunk that is not four margins inside the image is logged and drawn without them.
+Vector4 SpriteBorder(std::span<const std::uint8_t> png, const std::string& name, float width, float height) {
+  static constexpr std::string_view kKey("border\0", 7);
+  for (std::size_t at = 8; at + 12 <= png.size() && !Tag(png, at + 4, "IEND");) {
+    const std::size_t length = BigEndian32(png, at), body = at + 8;
+    if (length > png.size() - body - 4) break;  // a truncated file has no more chunks to read
+    const std::string_view text(reinterpret_cast<const char*>(png.data() + body), length);
+    if (Tag(png, at + 4, "tEXt") && text.starts_with(kKey)) {
+      std::istringstream in{std::string(text.substr(kKey.size()))};
+      float left = -1, bottom = -1, right = -1, top = -1;
+      std::string rest;
+      const bool four = static_cast<bool>(in >> left >> bottom >> right >> top) && !(in >> rest);
+      if (four && std::min({left, bottom, right, top}) >= 0 && left + right <= width && bottom + top <= height) {
+        return Vector4(left, bottom, right, top);
+      }
+      Debug::LogError("sprite " + name + ": border \"" + std::string(text.substr(kKey.size())) +
+                      "\" is not four margins inside the image; drawn without them");
+      return {};
+    }
+    at = body + length + 4;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::shared_ptr<Asset> LoadSpriteAsset(std::span<const std::uint8_t> payload, const std::string& name,
@@ -47,7 +76,10 @@ std::shared_ptr<Asset> LoadSpriteAsset(std::span<const std::uint8_t> payload, co
     return Refuse(name, "sprite", "image size out of range");
   }
   auto texture = std::make_shared<Texture>(name, static_cast<int>(width), static_cast<int>(height));
-  return std::make_shared<Sprite>(name, texture, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  auto sprite = std::make_shared<Sprite>(name, texture, Rect(0, 0, w, h));
+  sprite->border = SpriteBorder(payload, name, w, h);
+  return sprite;
 }
 
 std::shared_ptr<Asset> LoadClipAsset(std::span<const std::uint8_t> payload, const std::string& name,

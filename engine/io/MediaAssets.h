@@ -12,7 +12,8 @@
 
 namespace engine {
 
-// A sprite covering the whole image, on a texture of the image's size.
+// A sprite covering the whole image, on a texture of the image's size, with the sliced margins its "border"
+// text chunk names ("left bottom right top" in pixels).
 std::shared_ptr<Asset> LoadSpriteAsset(std::span<const std::uint8_t> payload, const std::string& name,
                                        const AssetResolver& resolver);
 // A clip of the file's sample count, channels and rate (PCM WAV).

@@ -18,34 +18,14 @@ Font& Font::Default() {
   return font;
 }
 
-Font::Font(std::string path) {
-  FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) {
+Font::Font(const std::string& path) : faces_(path) {
+  if (!faces_.started()) {
     Debug::LogError("Font: FreeType could not start; text is measured at " + std::to_string(kFallbackAdvance) +
                     " em per glyph");
-    return;
-  }
-  library_ = library;
-  FT_Face face = nullptr;
-  if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+  } else if (!faces_.loaded()) {
     Debug::LogError("Font: cannot load " + path + "; text is measured at " + std::to_string(kFallbackAdvance) +
                     " em per glyph");
-    return;
   }
-  face_ = face;
-}
-
-Font::~Font() {
-  if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-  if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
-}
-
-bool Font::SelectSize(int size) {
-  if (!face_ || size <= 0) return false;
-  if (size == selectedSize_) return true;
-  if (FT_Set_Pixel_Sizes(static_cast<FT_Face>(face_), 0, static_cast<FT_UInt>(size)) != 0) return false;
-  selectedSize_ = size;
-  return true;
 }
 
 const GlyphMetrics& Font::Glyph(char32_t c, int size) {
@@ -53,8 +33,8 @@ const GlyphMetrics& Font::Glyph(char32_t c, int size) {
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it->second;
   GlyphMetrics m;
-  if (SelectSize(size) && FT_Load_Char(static_cast<FT_Face>(face_), c, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
-    const FT_Glyph_Metrics& g = static_cast<FT_Face>(face_)->glyph->metrics;
+  if (auto* face = static_cast<FT_Face>(faces_.Load(c, size, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))) {
+    const FT_Glyph_Metrics& g = face->glyph->metrics;
     m = {FromFixed(g.horiAdvance), FromFixed(g.horiBearingX), FromFixed(g.horiBearingY), FromFixed(g.width),
          FromFixed(g.height)};
   } else {
@@ -68,8 +48,8 @@ float Font::LineHeight(int size) {
   auto it = lineMetrics_.find(size);
   if (it == lineMetrics_.end()) {
     std::pair<float, float> metrics{size * 1.17f, size * 0.93f};
-    if (SelectSize(size)) {
-      const FT_Size_Metrics& s = static_cast<FT_Face>(face_)->size->metrics;
+    if (auto* face = static_cast<FT_Face>(faces_.Main(size))) {
+      const FT_Size_Metrics& s = face->size->metrics;
       metrics = {FromFixed(s.height), FromFixed(s.ascender)};
     }
     it = lineMetrics_.emplace(size, metrics).first;

@@ -1,13 +1,16 @@
 #pragma once
-// Glyph metrics of the bundled font (DejaVu Sans), read with FreeType.
-// Sizes are in pixels of the canvas. Metrics are cached per size and
-// character; the first use of a size loads nothing more than its glyphs.
-// Without the font file every glyph measures 0.6 em wide (logged once).
+// Glyph metrics of the bundled font (DejaVu Sans), read with FreeType; the
+// characters it lacks (Chinese) are measured in the fallback face that draws
+// them (see FontFaces). Sizes are in pixels of the canvas. Metrics are cached
+// per size and character; the first use of a size loads nothing more than its
+// glyphs. Without the font file every glyph measures 0.6 em wide (logged once).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/ui/FontFaces.h"
 
 namespace engine {
 
@@ -25,12 +28,11 @@ class Font {
   // The bundled font, loaded on first use.
   static Font& Default();
 
-  explicit Font(std::string path);
-  ~Font();
+  explicit Font(const std::string& path);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  bool loaded() const { return face_ != nullptr; }
+  bool loaded() const { return faces_.loaded(); }
   const GlyphMetrics& Glyph(char32_t c, int size);
   float LineHeight(int size);
   float Ascender(int size);
@@ -38,11 +40,7 @@ class Font {
   float MeasureLine(std::string_view utf8, int size);
 
  private:
-  bool SelectSize(int size);
-
-  void* library_ = nullptr;  // FT_Library
-  void* face_ = nullptr;     // FT_Face
-  int selectedSize_ = 0;
+  FontFaces faces_;
   std::unordered_map<std::uint64_t, GlyphMetrics> glyphs_;
   std::unordered_map<int, std::pair<float, float>> lineMetrics_;  // size -> (line height, ascender)
 };

@@ -14,16 +14,11 @@ constexpr int kPadding = 1;  // empty pixels around each glyph, so filtering doe
 float FromFixed(FT_Pos v) { return static_cast<float>(v) / 64.0f; }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(const std::string& fontPath) {
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, fontPath.c_str(), 0, &face) != 0) {
+GlyphAtlas::GlyphAtlas(const std::string& fontPath) : faces_(fontPath) {
+  if (!faces_.loaded()) {
     Debug::LogWarning("window: font " + fontPath + " is missing; texts are drawn as plain boxes");
-    if (library) FT_Done_FreeType(library);
     return;
   }
-  library_ = library;
-  face_ = face;
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSize) * kSize, 0);
@@ -37,8 +32,6 @@ GlyphAtlas::GlyphAtlas(const std::string& fontPath) {
 
 GlyphAtlas::~GlyphAtlas() {
   if (texture_) glDeleteTextures(1, &texture_);
-  if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-  if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
 void GlyphAtlas::BeginFrame() {
@@ -64,17 +57,14 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
 }
 
 const Rect* GlyphAtlas::Find(char32_t c, int pixelSize) {
-  if (!face_ || pixelSize <= 0) return nullptr;
+  if (!faces_.loaded() || pixelSize <= 0) return nullptr;
   const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | c;
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.width > 0 ? &it->second : nullptr;
   if (full_) return nullptr;
-  auto face = static_cast<FT_Face>(face_);
-  if (pixelSize != selectedSize_) {
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return nullptr;
-    selectedSize_ = pixelSize;
-  }
   Rect box;
-  if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0) {
+  // Outlines only, as the text's layout measured them.
+  if (auto* face =
+          static_cast<FT_Face>(faces_.Load(c, pixelSize, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))) {
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     const int width = static_cast<int>(bitmap.width), rows = static_cast<int>(bitmap.rows);
@@ -96,7 +86,8 @@ const Rect* GlyphAtlas::Find(char32_t c, int pixelSize) {
       // The outline's box inside the picture, which reaches to whole pixels around it.
       const FT_Glyph_Metrics& m = slot->metrics;
       const float left = FromFixed(m.horiBearingX) - static_cast<float>(slot->bitmap_left);
-      const float bottom = FromFixed(m.horiBearingY) - FromFixed(m.height) - static_cast<float>(slot->bitmap_top - rows);
+      const float bottom =
+          FromFixed(m.horiBearingY) - FromFixed(m.height) - static_cast<float>(slot->bitmap_top - rows);
       const auto size = static_cast<float>(kSize);
       box = Rect((static_cast<float>(x) + left) / size, (static_cast<float>(y) + bottom) / size,
                  FromFixed(m.width) / size, FromFixed(m.height) / size);

@@ -15,8 +15,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/window/DecodedMedia.h"
+#include "meta/levels/LevelStateItem.h"
 #include "meta/menu/MainView.h"
 #include "meta/settings/SettingView.h"
+#include "meta/signin/SignInView.h"
 #include "services/GamePrivacy.h"
 #include "support/GameFixture.h"
 #include "support/ShippedBattleFixture.h"
@@ -65,6 +67,24 @@ bool Inked(WindowView& view, const engine::Text& label) {
          0.005f;
 }
 
+// The share of a screen rectangle that changes when `parts` are hidden for a frame: what they draw there.
+// Game time stands still meanwhile, so nothing else moves.
+template <class Part>
+float DrawnShare(game::testing::GameFixture& game, WindowView& view, const std::vector<Part*>& parts,
+                 const engine::Rect& where) {
+  const float timeScale = engine::Time::timeScale;
+  engine::Time::timeScale = 0;
+  game.Frame();
+  const std::vector<std::uint8_t> shown = view.Snapshot();
+  for (Part* part : parts) part->SetEnabled(false);
+  game.Frame();
+  const float share = view.ChangedShareIn(where, shown);
+  for (Part* part : parts) part->SetEnabled(true);
+  engine::Time::timeScale = timeScale;
+  game.Frame();
+  return share;
+}
+
 // The whole game drawn in a hidden 540 x 960 window, its frames stepped as in every other game test.
 class GameInWindowTest : public ::testing::Test {
  protected:
@@ -91,6 +111,8 @@ TEST_F(GameInWindowTest, StartsFromTheConsentToTheMainMenu) {
   const engine::Vector2 onButton(agree.xMin() + agree.width * 0.08f, agree.center().y);  // beside its label
   EXPECT_TRUE(WindowView::Near(view.PixelAt(onButton), agreeColour, 0.1f));
   EXPECT_TRUE(Inked(view, *privacy->m_AgreeTxt));
+  const engine::Text& prompt = *privacy->m_PromrtTxt;
+  EXPECT_LE(prompt.preferredHeight(), prompt.rectTransform()->rect().height) << "the prompt's last line is cut";
   EXPECT_TRUE(view.frontend->SaveScreenshot(game.folder.Path() / "consent.png"));
 
   Click(*view.frontend, onButton);
@@ -128,6 +150,56 @@ TEST(MenuInWindow, ButtonsAndLabelsAreWhereTheirRectsSayAndAClickReachesTheButto
   }));
 }
 
+// A locked level's button shows its number once: the lock disc covers the plain number it also shows. The side
+// buttons' labels fit inside their buttons.
+TEST(MenuInWindow, ALockedLevelShowsItsNumberOnceAndTheSideLabelsFitTheirButtons) {
+  MenuFlow flow;
+  WindowView view;
+  if (!view.Open(flow.game.engine())) GTEST_SKIP() << engine::testing::kNoTestDisplay;
+  flow.Launch([] { MenuFlow::ReachLevel(20); });
+  LevelStateItem* locked = MenuFlow::LevelButton(21);
+  ASSERT_NE(locked, nullptr);
+  ASSERT_TRUE(locked->isLockLevel && locked->LevelText->isActiveAndEnabled());
+  EXPECT_TRUE(Inked(view, *locked->LockLevelText));
+  EXPECT_LT(DrawnShare(flow.game, view, std::vector{locked->LevelText.get()}, ScreenRect(*locked->LevelText)), 0.01f);
+
+  MainViewComponent& menu = flow.menu();
+  for (const engine::Text* label : {menu.txt_Sign.get(), menu.txt_PiggyBank.get(), menu.txt_Shop.get(),
+                                    menu.txt_Weapons.get(), menu.txt_Task.get()}) {
+    const auto* button = static_cast<const engine::RectTransform*>(label->transform()->parent());
+    EXPECT_LE(label->preferredWidth(), button->rect().width) << label->text();
+  }
+}
+
+// A screen's panel keeps its thin rim and round corners at any size: its sprite is drawn sliced, so a little inside
+// its edge, at mid-height, the panel's own colour shows, not a stretched rim.
+TEST(MenuInWindow, APanelIsDrawnSlicedWithItsRimAtItsEdge) {
+  MenuFlow flow;
+  WindowView view;
+  if (!view.Open(flow.game.engine())) GTEST_SKIP() << engine::testing::kNoTestDisplay;
+  flow.Launch([] { MenuFlow::ReachLevel(20); });
+  flow.menu().btn_Sign->onClick.Invoke();
+  ASSERT_TRUE(flow.game.RunUntil([] {
+    const SignInView* screen = screens::testing::ScreenFixture::ViewOf<SignInView>();
+    return screen && screen->IsShow;
+  }));
+  flow.game.Run(1);  // the opening scale
+  const engine::Image* panel = nullptr;
+  for (const engine::Image* image :
+       screens::testing::ScreenFixture::ViewOf<SignInView>()->component->GetComponentsInChildren<engine::Image>()) {
+    if (image->sprite() && image->sprite()->name() == "Common-Ui_panel_1") panel = image;
+  }
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->type(), engine::Image::Type::Sliced);
+  const engine::Rect box = ScreenRect(*panel);
+  const engine::Color inside(33 / 255.0f, 43 / 255.0f, 67 / 255.0f, 1);  // the sprite's middle
+  for (const engine::Vector2& at : {engine::Vector2(box.xMin() + 40, box.center().y),
+                                    engine::Vector2(box.xMax() - 40, box.center().y),
+                                    engine::Vector2(box.center().x, box.yMax() - 40)}) {
+    EXPECT_TRUE(WindowView::Near(view.PixelAt(at), inside, 0.08f)) << at.x << ", " << at.y;
+  }
+}
+
 // A battle on a shipped level in the same hidden window: the level, the enemies, the gun in the hand and the HUD.
 class BattleInWindowTest : public battle::testing::ShippedLevel {
  protected:
@@ -137,21 +209,9 @@ class BattleInWindowTest : public battle::testing::ShippedLevel {
     ShippedLevel::SetUp();
   }
 
-  // The share of a screen rectangle that changes when `parts` are hidden for a frame: what they draw there.
-  // Game time stands still meanwhile, so nothing else moves.
   template <class Part>
   float DrawnShare(const std::vector<Part*>& parts, const engine::Rect& where) {
-    const float timeScale = engine::Time::timeScale;
-    engine::Time::timeScale = 0;
-    game.Frame();
-    const std::vector<std::uint8_t> shown = view.Snapshot();
-    for (Part* part : parts) part->SetEnabled(false);
-    game.Frame();
-    const float share = view.ChangedShareIn(where, shown);
-    for (Part* part : parts) part->SetEnabled(true);
-    engine::Time::timeScale = timeScale;
-    game.Frame();
-    return share;
+    return sandbag::DrawnShare(game, view, parts, where);
   }
 
   // Where the renderers are drawn on screen by `camera`: a renderer without a mesh is drawn as its unit box.
@@ -221,6 +281,25 @@ TEST_F(BattleInWindowTest, AFrameShowsTheHudTheCrosshairTheGunAndAnEnemyWhereThe
   EXPECT_GT(DrawnShare(hand, screen), 0.01f) << "the gun in the hand";
   for (engine::Image* part : crosshair) part->SetEnabled(true);
   engine::Input::SimulatePointerUp(finger);
+}
+
+// The crosshairs and the pause button are pictures: a white square where the rifle crosshair should be covers its
+// whole rect; the crosshair leaves most of it to the scene behind.
+TEST_F(BattleInWindowTest, TheCrosshairsAndThePauseButtonArePictures) {
+  ASSERT_TRUE(StartBattle(3));
+  game.Frames(10);
+  for (engine::Image* crosshair : {hud->img_subGun.get(), hud->img_sniperGun.get()}) {
+    ASSERT_NE(crosshair->sprite(), nullptr) << crosshair->gameObject()->name();
+  }
+  const float drawn = DrawnShare(std::vector{hud->img_subGun.get()}, ScreenRect(*hud->img_subGun));
+  EXPECT_GT(drawn, 0.05f);
+  EXPECT_LT(drawn, 0.6f);
+  std::vector<engine::Image*> icons;
+  for (engine::Image* image : hud->btn_pause->GetComponentsInChildren<engine::Image>()) {
+    if (image->gameObject() != hud->btn_pause->gameObject()) icons.push_back(image);
+  }
+  ASSERT_FALSE(icons.empty());
+  EXPECT_GT(DrawnShare(icons, ScreenRect(*hud->btn_pause)), 0.04f) << "the pause sign";
 }
 
 // The program's own window loop: its size, its frames on the real clock, its screenshot.

@@ -30,6 +30,19 @@ Bytes Png(std::uint32_t width, std::uint32_t height) {
   return b;
 }
 
+// An image whose header is followed by a text chunk "key\0value".
+Bytes PngWithText(std::uint32_t width, std::uint32_t height, const std::string& key, const std::string& value) {
+  Bytes b = Png(width, height);
+  b.resize(b.size() + 5 + 4);  // the rest of the header and its checksum
+  Put32(b, static_cast<std::uint32_t>(key.size() + 1 + value.size()), true);
+  PutTag(b, "tEXt");
+  b.insert(b.end(), key.begin(), key.end());
+  b.push_back(0);
+  b.insert(b.end(), value.begin(), value.end());
+  Put32(b, 0, true);  // checksum, which the loader does not read
+  return b;
+}
+
 Bytes Wav(std::uint16_t channels, std::uint32_t rate, std::uint32_t frames) {
   Bytes b;
   PutTag(b, "RIFF");
@@ -55,6 +68,35 @@ TEST(MediaAssets, SpriteTakesTheImageSize) {
   EXPECT_EQ(sprite->name(), "Wheel-1");
   EXPECT_EQ(sprite->rect, Rect(0, 0, 64, 32));
   EXPECT_EQ(sprite->texture->width, 64);
+}
+
+// A panel drawn sliced keeps its rounded corners: the image names its margins in a "border" text chunk.
+TEST(MediaAssets, SpriteTakesTheSlicedMarginsItsImageNames) {
+  MemoryLogSink log;
+  struct Case {
+    const char* key;
+    const char* value;
+    Vector4 border;
+    bool logged;
+  } cases[] = {
+      {"border", "26 26 26 26", {26, 26, 26, 26}, false},
+      {"border", "4 0 8.5 2 ", {4, 0, 8.5f, 2}, false},
+      {"Comment", "26 26 26 26", {}, false},  // another text chunk
+      {"border", "26 26 26", {}, true},       // three margins
+      {"border", "40 0 40 0", {}, true},      // wider than the image together
+      {"border", "-1 0 0 0", {}, true},
+      {"border", "1 2 3 4 5", {}, true},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    auto sprite = std::dynamic_pointer_cast<Sprite>(LoadSpriteAsset(PngWithText(64, 64, c.key, c.value), "panel", {}));
+    ASSERT_NE(sprite, nullptr) << c.value;
+    EXPECT_EQ(sprite->border, c.border) << c.value;
+    EXPECT_EQ(log.Contains("sprite panel: border \"" + std::string(c.value) + "\" is not four margins inside the image",
+                           LogLevel::Error),
+              c.logged)
+        << c.value;
+  }
 }
 
 TEST(MediaAssets, ClipLengthComesFromTheData) {
