@@ -54,11 +54,16 @@ std::string Lower(std::string text) {
 }
 
 // A screen that shows nothing to tap (a toast, a flying reward, the loading bar) does not stop the eye.
+// Asked of every screen each frame, so it stops at the first widget it sees.
 bool HasSomethingToTap(const engine::GameObject& screen) {
-  for (const engine::Button* button : screen.GetComponentsInChildren<engine::Button>())
-    if (Finger::Sees(button)) return true;
-  for (const CustomEventHandler* handler : screen.GetComponentsInChildren<CustomEventHandler>())
-    if (Finger::Sees(handler)) return true;
+  if (!screen.activeInHierarchy()) return false;
+  for (const auto& c : screen.components()) {
+    const bool tappable = dynamic_cast<const engine::Button*>(c.get()) != nullptr ||
+                          dynamic_cast<const CustomEventHandler*>(c.get()) != nullptr;
+    if (tappable && Finger::Sees(c.get())) return true;
+  }
+  for (const engine::Transform* child : screen.transform()->children())
+    if (HasSomethingToTap(*child->gameObject())) return true;
   return false;
 }
 

@@ -33,6 +33,7 @@ bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->ac
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (updateSlot_ >= 0) Engine::Current().RefreshRunnable(this);
   GameObject* go = gameObject();
   if (!go || go->IsPrototype() || !go->activeInHierarchy() || destroyed_ || !Engine::Exists()) return;
   Engine& engine = Engine::Current();

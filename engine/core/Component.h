@@ -95,10 +95,11 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class BehaviourList;
   friend class ObjectCopier;
   bool enabled_ = true;
   bool started_ = false;
-  int updateSlot_ = -1;  // index in the engine's behaviour list
+  int updateSlot_ = -1;  // slot in the engine's BehaviourList
 };
 
 inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }

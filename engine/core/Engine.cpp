@@ -91,7 +91,7 @@ void Engine::Frame(float unscaledSeconds) {
   RunSystems(SystemPhase::Draw);
   coroutines_.ResumeEndOfFrame();
   RunDeferredDestruction();
-  CompactBehaviours();
+  behaviours_.Compact();
   if (Application::quitRequested()) DeliverQuit();
 }
 
@@ -146,10 +146,8 @@ void Engine::RunFixedSteps() {
     fixedSeconds_ += Time::fixedDeltaTime;
     Time::fixedTime = static_cast<float>(fixedSeconds_);
     Time::deltaTime = Time::fixedDeltaTime;
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->started_ && b->isActiveAndEnabled()) SafeHook(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-    }
+    behaviours_.ForEach(BehaviourList::Pass::Started, behaviours_.slotCount(),
+                        [](Behaviour* b) { SafeHook(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     RunSystems(SystemPhase::FixedStep);
     Time::inFixedTimeStep = false;
     Time::deltaTime = frameDelta;
@@ -157,32 +155,22 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunStartAndUpdate() {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && !b->started_ && b->isActiveAndEnabled()) {
-      b->started_ = true;
-      SafeHook(b, "Start", [b] { b->Start(); });
-    }
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) SafeHook(b, "Update", [b] { b->Update(); });
-  }
+  // Those made by a Start wait for the next frame.
+  const std::size_t n = behaviours_.slotCount();
+  behaviours_.ForEach(BehaviourList::Pass::Unstarted, n, [this](Behaviour* b) {
+    behaviours_.MarkStarted(b);
+    SafeHook(b, "Start", [b] { b->Start(); });
+  });
+  behaviours_.ForEach(BehaviourList::Pass::Started, n, [](Behaviour* b) { SafeHook(b, "Update", [b] { b->Update(); }); });
 }
 
 void Engine::RunLateUpdate() {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) SafeHook(b, "LateUpdate", [b] { b->LateUpdate(); });
-  }
+  behaviours_.ForEach(BehaviourList::Pass::Started, behaviours_.slotCount(),
+                      [](Behaviour* b) { SafeHook(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 void Engine::ForEachLiveBehaviour(const std::function<void(Behaviour*)>& f) {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->isActiveAndEnabled()) f(b);
-  }
+  behaviours_.ForEach(BehaviourList::Pass::Runnable, behaviours_.slotCount(), f);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -199,11 +187,6 @@ void Engine::DeliverQuit() {
   if (quitDelivered_) return;
   ForEachLiveBehaviour([](Behaviour* b) { SafeHook(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
   quitDelivered_ = true;
-}
-
-std::size_t Engine::behaviourCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b; }));
 }
 
 // ---- object store and lifecycle
@@ -226,29 +209,9 @@ void Engine::RemoveFromStore(GameObject* go) {
   go->storeSlot_ = -1;
 }
 
-void Engine::RegisterBehaviour(Behaviour* b) {
-  b->updateSlot_ = static_cast<int>(behaviours_.size());
-  behaviours_.push_back(b);
-}
+void Engine::RegisterBehaviour(Behaviour* b) { behaviours_.Add(b); }
 
-void Engine::UnregisterBehaviour(Behaviour* b) {
-  if (b->updateSlot_ < 0) return;
-  behaviours_[b->updateSlot_] = nullptr;
-  b->updateSlot_ = -1;
-  behavioursHaveHoles_ = true;
-}
-
-void Engine::CompactBehaviours() {
-  if (!behavioursHaveHoles_) return;
-  std::size_t out = 0;
-  for (Behaviour* b : behaviours_) {
-    if (!b) continue;
-    b->updateSlot_ = static_cast<int>(out);
-    behaviours_[out++] = b;
-  }
-  behaviours_.resize(out);
-  behavioursHaveHoles_ = false;
-}
+void Engine::UnregisterBehaviour(Behaviour* b) { behaviours_.Remove(b); }
 
 void Engine::RunEnable(Component* c) {
   if (!c->awoken_) {

@@ -15,7 +15,10 @@
 //   9. draw systems (front ends), then coroutines waiting for the end of frame
 //  10. deferred destruction
 // Behaviours created during a frame get their Start and first Update in the
-// next frame's step 5.
+// next frame's step 5. Steps 2, 5 and 8 visit only the behaviours that can run
+// (enabled, active in the hierarchy), in creation order: one enabled or
+// activated during a pass runs in it when it comes after the caller, one
+// disabled, deactivated or destroyed during a pass does not run after.
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +27,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/BehaviourList.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -76,12 +80,14 @@ class Engine {
   ClockSource& clock() { return *clock_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
   std::size_t objectCount() const { return store_.size(); }
-  std::size_t behaviourCount() const;
+  std::size_t behaviourCount() const { return behaviours_.count(); }
 
   // ---- used by the object model
   void Adopt(GameObject* go, SceneData* scene);
   void RegisterBehaviour(Behaviour* b);
   void UnregisterBehaviour(Behaviour* b);
+  // After a registered behaviour's enabled flag or its object's activeInHierarchy changed.
+  void RefreshRunnable(Behaviour* b) { behaviours_.Refresh(b); }
   // After `root`'s subtree became active in the hierarchy: Awake and OnEnable.
   void RunActivation(GameObject* root);
   // Before `root`'s subtree goes inactive: OnDisable, coroutines stop.
@@ -149,15 +155,13 @@ class Engine {
   void RunStartAndUpdate();
   void RunLateUpdate();
   void RunDeferredDestruction();
-  void CompactBehaviours();
   void ForEachLiveBehaviour(const std::function<void(Behaviour*)>& f);
   void DestroyTree(GameObject* go);
   void RemoveFromStore(GameObject* go);
 
   std::unique_ptr<ClockSource> clock_;
   std::vector<std::unique_ptr<GameObject>> store_;
-  std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
-  bool behavioursHaveHoles_ = false;
+  BehaviourList behaviours_;  // creation order
   std::vector<std::unique_ptr<System>> systems_;         // by phase, then priority; stable addresses
   std::vector<std::unique_ptr<System>> pendingSystems_;  // added while systems run
   bool runningSystems_ = false;

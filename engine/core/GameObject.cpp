@@ -43,7 +43,15 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetHierarchyFlags(GameObject* go, bool active) {
-  go->activeInHierarchy_ = active;
+  if (go->activeInHierarchy_ != active) {
+    go->activeInHierarchy_ = active;
+    if (go->storeSlot_ >= 0) {
+      Engine& engine = Engine::Current();
+      for (auto& c : go->components_) {
+        if (Behaviour* b = c->AsBehaviour()) engine.RefreshRunnable(b);
+      }
+    }
+  }
   for (Transform* child : go->transform_->children()) {
     GameObject* c = child->gameObject();
     SetHierarchyFlags(c, active && c->activeSelf_);
