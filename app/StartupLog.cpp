@@ -32,6 +32,7 @@ class StartupMediator : public Mvc::Patterns::Mediator {
 }  // namespace
 
 void StartupLog::Awake() {
+  log_ = std::make_unique<engine::MemoryLogSink>();
   failureToken_ = StartupFailure::onFailed.Add([this](const std::string& line) { Fail(line); });
   ApplicationFacade::Instance().RegisterMediator(std::make_shared<StartupMediator>(finished_));
 }
@@ -42,7 +43,10 @@ void StartupLog::OnDestroy() {
 }
 
 void StartupLog::Update() {
-  if (finished_ || failed_) return;
+  if (finished_ || failed_) {
+    log_.reset();
+    return;
+  }
   if (const Loading* loading = GameGlobalData::LoadingManager.get(); loading && loading->curPercent != shownPercent_) {
     shownPercent_ = loading->curPercent;
     if (shownPercent_ > 0) engine::Debug::Log("Start-up: loading " + std::to_string(shownPercent_) + "%");
@@ -56,7 +60,7 @@ void StartupLog::Update() {
 void StartupLog::Fail(const std::string& why) {
   if (failed_) return;
   failed_ = true;
-  const std::vector<engine::LogEntry> before = log_.Entries();
+  const std::vector<engine::LogEntry> before = log_ ? log_->Entries() : std::vector<engine::LogEntry>{};
   engine::Debug::LogError("Start-up failed: " + why);
   for (const engine::LogEntry& entry : before) {
     if (entry.level == engine::LogLevel::Error && entry.message != why) {

@@ -3,8 +3,10 @@
 // bar's numbers, the main menu and the loading screen going away. It also
 // ends a start-up that cannot finish: a step reporting missing assets, or no
 // closed loading screen kStartupLimit seconds after consent, fails the run
-// with every error logged so far.
+// with every error logged so far. The log is kept only while the start-up
+// runs: a long session does not hoard its lines.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,11 +24,13 @@ class StartupLog : public engine::Behaviour {
   void Update() override;
 
   bool failed() const { return failed_; }
+  // Log lines held to repeat on a failure; none once the start-up is over.
+  std::size_t keptLines() const { return log_ ? log_->Entries().size() : 0; }
 
  private:
   void Fail(const std::string& why);
 
-  engine::MemoryLogSink log_;  // the errors to repeat when the start-up is given up
+  std::unique_ptr<engine::MemoryLogSink> log_;  // the errors to repeat when the start-up is given up
   int failureToken_ = 0;
   int shownPercent_ = -1;
   float waited_ = 0;

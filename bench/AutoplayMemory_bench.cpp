@@ -2,6 +2,9 @@
 // Reported: the peak resident size of the process (target: at most 150 MB) and
 // the growth of the resident size from the end of battle 10 to the end of
 // battle 30 (target: at most 5 %), which a leak between battles would show.
+// Beside them, the live engine objects at both ends, which tell new content
+// (the level map's cells, screens opened the first time) from memory held
+// outside objects.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BotRun.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -28,19 +32,28 @@ double PeakResidentMb() {
   return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
+struct Sample {
+  double residentMb = 0;
+  double objects = 0;
+};
+
+Sample Take() { return {ResidentMb(), static_cast<double>(engine::Engine::Current().objectCount())}; }
+
 void BM_BotPlaysThirtyBattles(benchmark::State& state) {
-  double atTen = 0, atThirty = 0;
+  Sample ten, thirty;
   for (auto _ : state) {
     const int played = PlayBotBattles(30, [&](int battle) {
-      if (battle == 10) atTen = ResidentMb();
-      if (battle == 30) atThirty = ResidentMb();
+      if (battle == 10) ten = Take();
+      if (battle == 30) thirty = Take();
     });
     if (played != 30) state.SkipWithError("the bot did not play thirty battles");
   }
   state.counters["peak_MB"] = PeakResidentMb();
-  state.counters["rss10_MB"] = atTen;
-  state.counters["rss30_MB"] = atThirty;
-  state.counters["growth_pct"] = atTen > 0 ? (atThirty - atTen) / atTen * 100 : 0;
+  state.counters["rss10_MB"] = ten.residentMb;
+  state.counters["rss30_MB"] = thirty.residentMb;
+  state.counters["objects10"] = ten.objects;
+  state.counters["objects30"] = thirty.objects;
+  state.counters["growth_pct"] = ten.residentMb > 0 ? (thirty.residentMb - ten.residentMb) / ten.residentMb * 100 : 0;
 }
 BENCHMARK(BM_BotPlaysThirtyBattles)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "combat/battle/GuidanceManager.h"
 #include "combat/battle/SkillManager.h"
@@ -80,7 +81,11 @@ engine::Engine::Options Stepped() {
 
 }  // namespace
 
-BusiestBattle::BusiestBattle() {
+BusiestBattle::BusiestBattle() : BusiestBattle(Hooks{}) {
+  if (ok()) Start();
+}
+
+BusiestBattle::BusiestBattle(Hooks hooks) : hooks_(std::move(hooks)) {
   engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
   std::string pattern = (std::filesystem::temp_directory_path() / "sandbag-battle-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
@@ -91,6 +96,7 @@ BusiestBattle::BusiestBattle() {
   engine::DataFolder::SetOverride(folder_);
   engine::KeyValueStore::ResetDefault();
   engine_ = std::make_unique<engine::Engine>(Stepped());
+  if (hooks_.attach) hooks_.attach(*engine_);
   native_ = std::make_unique<engine::SimulatedNative>();
   engine::KeyValueStore& store = engine::KeyValueStore::Default();
   store.SetInt(GamePrivacy::saveStr, 1);
@@ -98,28 +104,21 @@ BusiestBattle::BusiestBattle() {
   store.SetInt(GuidanceManager::kIsFinishGuidanceKey, 1);
   RegisterGame();
   engine::SceneManager::LoadScene(LoadingScene::kName);
-  if (!RunUntil(&BusiestBattle::AtMenu, 30)) {
-    Fail("the start-up did not reach the main menu");
-    return;
-  }
+  if (!RunUntil(&BusiestBattle::AtMenu, 30)) Fail("the start-up did not reach the main menu");
+}
 
+bool BusiestBattle::Start() {
   LevelManager::Instance().SetCurSelectLv(kLevel);
   ApplicationFacade::Instance().SendNotification("GAME_START");
-  if (!RunUntil(&BusiestBattle::InCover, 60)) {
-    Fail("the player never reached the first cover");
-    return;
-  }
+  if (!RunUntil(&BusiestBattle::InCover, 60)) return Fail("the player never reached the first cover");
   // The start-skill offer is declined, as a player who wants to fight would.
-  for (int i = 0; i < 30; ++i) engine_->Frame(kFrame);
+  for (int i = 0; i < 30; ++i) Frame();
   if (SkillView* offer = ViewOf<SkillView>(); offer && offer->IsShow) {
     offer->component->btn_giveUp->onClick.Invoke();
-    engine_->Frame(kFrame);
+    Frame();
   }
   hud_ = ViewOf<BattleView>() ? ViewOf<BattleView>()->component.get() : nullptr;
-  if (!hud_) {
-    Fail("no battle HUD");
-    return;
-  }
+  if (!hud_) return Fail("no battle HUD");
 
   SkillManager& skills = SkillManager::Instance();
   skills.IsInviable = true;
@@ -134,11 +133,12 @@ BusiestBattle::BusiestBattle() {
   engine::Input::SimulatePointerDown(finger_);
   if (!RunUntil(&BusiestBattle::BossShooting, 60)) {
     const InFlight now = Count();
-    Fail("the boss never launched a missile beside the alive cap (" + std::to_string(now.enemies) + " of " +
-         std::to_string(LevelEnemyConfigManager::Instance().tempConfig.MaxEnemyNum) + " enemies, " +
-         std::to_string(now.bosses) + " bosses, " + std::to_string(now.missiles) + " missiles, state " +
-         GameGlobalData::GameState + ")");
+    return Fail("the boss never launched a missile beside the alive cap (" + std::to_string(now.enemies) + " of " +
+                std::to_string(LevelEnemyConfigManager::Instance().tempConfig.MaxEnemyNum) + " enemies, " +
+                std::to_string(now.bosses) + " bosses, " + std::to_string(now.missiles) + " missiles, state " +
+                GameGlobalData::GameState + ")");
   }
+  return true;
 }
 
 BusiestBattle::~BusiestBattle() {
@@ -154,6 +154,7 @@ BusiestBattle::~BusiestBattle() {
 void BusiestBattle::Frame() {
   SteerOntoTheBoss();
   engine_->Frame(kFrame);
+  if (hooks_.afterFrame) hooks_.afterFrame();
 }
 
 BusiestBattle::InFlight BusiestBattle::Count() const {

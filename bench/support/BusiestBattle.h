@@ -17,7 +17,11 @@
 //   bench::BusiestBattle battle;
 //   if (!battle.ok()) state.SkipWithError(battle.error().c_str());
 //   for (auto _ : state) battle.Frame();
+//
+// A caller that draws the game (a window) passes hooks, gets the game at its
+// main menu, and calls Start() when it wants the battle.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,15 +41,24 @@ class BusiestBattle {
 
   // What is in the battle this frame.
   struct InFlight {
-    int enemies = 0;   // living planned enemies
-    int bosses = 0;    // living bosses
-    int bullets = 0;   // the enemies' bullets flying
+    int enemies = 0;  // living planned enemies
+    int bosses = 0;   // living bosses
+    int bullets = 0;  // the enemies' bullets flying
     int grenades = 0;
     int missiles = 0;
   };
 
+  // What a caller adds to the game: `attach` is called on the new engine before the game starts, `afterFrame`
+  // after each of its frames.
+  struct Hooks {
+    std::function<void(engine::Engine&)> attach;
+    std::function<void()> afterFrame;
+  };
+
   // Plays up to the busy state; ok() tells whether it was reached.
   BusiestBattle();
+  // Plays up to the main menu only; Start() goes on.
+  explicit BusiestBattle(Hooks hooks);
   ~BusiestBattle();
   BusiestBattle(const BusiestBattle&) = delete;
   BusiestBattle& operator=(const BusiestBattle&) = delete;
@@ -54,7 +67,9 @@ class BusiestBattle {
   // Why the busy state was not reached; empty when it was.
   const std::string& error() const { return error_; }
 
-  // One frame of play: the finger's move, then 1/60 s of the engine.
+  // From the main menu to the busy state; false (see error()) when it was not reached.
+  bool Start();
+  // One frame of play: the finger's move (once in battle), then 1/60 s of the engine.
   void Frame();
   InFlight Count() const;
   // The boss is alive, the planned enemies are at the level's cap and the battle runs.
@@ -70,6 +85,7 @@ class BusiestBattle {
   bool BossShooting() const;
   void SteerOntoTheBoss();
 
+  Hooks hooks_;
   std::string folder_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::SimulatedNative> native_;

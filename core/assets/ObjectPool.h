@@ -8,6 +8,7 @@
 //   ...
 //   ListPool<std::string>::Release(keys);  // emptied, back in the pool
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -62,13 +63,24 @@ class ObjectPool {
 };
 
 // One static pool of a kind of collection; a released collection is emptied.
+// A list that grew past kKeptCapacity also gives its storage back: the same
+// lists serve passes over every loaded bundle and records that live as long
+// as their bundle, which would otherwise each end up holding the largest
+// storage a pass ever needed.
 template <class Collection>
 class CollectionPool {
  public:
+  static constexpr std::size_t kKeptCapacity = 64;
+
   static Collection* Get() { return Pool().Get(); }
   static void Release(Collection* collection) { Pool().Release(collection); }
   static ObjectPool<Collection>& Pool() {
-    static ObjectPool<Collection> pool(nullptr, [](Collection& collection) { collection.clear(); });
+    static ObjectPool<Collection> pool(nullptr, [](Collection& collection) {
+      collection.clear();
+      if constexpr (requires { collection.capacity(); }) {
+        if (collection.capacity() > kKeptCapacity) collection.shrink_to_fit();
+      }
+    });
     return pool;
   }
 };

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Journal.h"
 
 namespace engine {
 namespace {
@@ -54,13 +55,15 @@ void JavaRuntime::ReportOnce(const std::string& key, std::string_view message) {
 }
 
 void JavaRuntime::Record(std::string_view className, std::string_view method, const JavaArgs& args) {
-  calls_.push_back(JavaCall{std::string(className), std::string(method), args});
+  AppendToJournal(calls_, JavaCall{std::string(className), std::string(method), args}, kJournalLength);
+  auto count = callCounts_.find(method);
+  if (count == callCounts_.end()) count = callCounts_.emplace(std::string(method), 0).first;
+  ++count->second;
 }
 
 int JavaRuntime::CallCount(std::string_view method) const {
-  int count = 0;
-  for (const JavaCall& call : calls_) count += call.method == method ? 1 : 0;
-  return count;
+  auto count = callCounts_.find(method);
+  return count == callCounts_.end() ? 0 : count->second;
 }
 
 const JavaCall* JavaRuntime::LastCall(std::string_view method) const {

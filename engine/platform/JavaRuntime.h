@@ -53,13 +53,20 @@ class JavaRuntime {
   // `new className(args)`; null when the class or its constructor is missing.
   std::shared_ptr<JavaInstance> New(std::string_view className, const JavaArgs& args);
 
-  // Every call and field read the game made, in order.
+  // The journal holds at most this many calls, the most recent.
+  static constexpr std::size_t kJournalLength = 1024;
+
+  // The calls and field reads the game made, in order: the most recent ones
+  // (see Journal.h), so that a long run does not grow it.
   const std::vector<JavaCall>& calls() const { return calls_; }
-  // Calls of methods named `method`, on any class.
+  // Calls of methods named `method`, on any class, since the start or the last ClearCalls.
   int CallCount(std::string_view method) const;
-  // The last call of `method`, null when there was none.
+  // The last call of `method`, null when there was none in the journal.
   const JavaCall* LastCall(std::string_view method) const;
-  void ClearCalls() { calls_.clear(); }
+  void ClearCalls() {
+    calls_.clear();
+    callCounts_.clear();
+  }
 
   // Logs `message` as an error the first time `key` is reported in this runtime.
   void ReportOnce(const std::string& key, std::string_view message);
@@ -72,6 +79,7 @@ class JavaRuntime {
 
   std::map<std::string, std::shared_ptr<JavaInstance>, std::less<>> classes_;
   std::vector<JavaCall> calls_;
+  std::map<std::string, int, std::less<>> callCounts_;  // by method, every call counted
   std::set<std::string, std::less<>> reported_;
 };
 

@@ -2,7 +2,8 @@
 // The phone's vibrator as the simulated native layer offers it: the
 // "android.os.Vibrator" service that the activity's "getSystemService" gives for
 // "vibrator", the "android.os.VibrationEffect" factories, and the activity's own
-// vibration methods. Nothing vibrates; each request is recorded.
+// vibration methods. Nothing vibrates; each request is recorded in a journal
+// of the most recent ones (see Journal.h).
 //
 //   android.os.Vibrator          vibrate(long) vibrate(Object effect) vibrate(long[], int) cancel() hasVibrator()
 //   android.os.VibrationEffect   static createOneShot(long, int) createWaveform(long[], int[], int)
@@ -14,9 +15,12 @@
 // amplitude outside 1..255 other than -1, timings and amplitudes of different
 // lengths, a repeat index outside the pattern) are logged and nothing is recorded.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/platform/Journal.h"
 
 namespace engine {
 
@@ -48,13 +52,16 @@ class SimulatedVibrator {
 
   SimulatedVibrator(JavaRuntime& runtime, JavaInstance& activity);
 
+  static constexpr std::size_t kJournalLength = 1024;
+
+  // The requests, in order: at most kJournalLength, the most recent.
   const std::vector<VibrationRecord>& records() const { return records_; }
 
  private:
   void DefineService();
   void DefineEffects(JavaRuntime& runtime);
   void DefineActivityMethods(JavaInstance& activity);
-  void Record(VibrationRecord record) { records_.push_back(std::move(record)); }
+  void Record(VibrationRecord record) { AppendToJournal(records_, std::move(record), kJournalLength); }
   void RecordCancel();
 
   std::shared_ptr<JavaInstance> service_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +44,13 @@ GpuVertex UiVertex(const glm::mat4& m, const UIVertex& v, const Color& multiply,
   return MakeVertex(Apply(m, v.position), v.color * multiply, uv);
 }
 
+// Nothing would reach the target: every vertex's alpha, as drawn, rounds to 0 in a byte (a touch area, an
+// overlay faded out). Such screen-sized quads would otherwise cost a software renderer as much as a picture.
+bool Invisible(const UiMesh& mesh, float alpha) {
+  return std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                     [alpha](const UIVertex& v) { return v.color.a * alpha * 255.0f < 0.5f; });
+}
+
 }  // namespace
 
 CanvasDrawing::CanvasDrawing(DrawDevice& device, TextureCache& textures, GlyphAtlas& glyphs)
@@ -50,6 +58,7 @@ CanvasDrawing::CanvasDrawing(DrawDevice& device, TextureCache& textures, GlyphAt
 
 void CanvasDrawing::Collect() {
   groups_.clear();
+  items_.clear();
   UiRegistry* ui = UiRegistry::Find();
   if (!ui) return;
   ui->canvases.ForEach([this](Canvas* c) {
@@ -60,28 +69,76 @@ void CanvasDrawing::Collect() {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return HierarchyOrder::Compare(a.canvas->transform(), b.canvas->transform()) < 0;
   });
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    Transform* root = groups_[g].canvas->transform();
+    const float alpha = root->parent() ? CanvasGroup::InheritedAlpha(root->parent()) : 1.0f;
+    Visit(root, alpha, g);
+  }
 }
 
-void CanvasDrawing::Draw(const Camera* camera, const glm::mat4& overlayView, float windowScale) {
-  windowScale_ = windowScale;
-  if (!camera) device_.SetView(overlayView);
-  for (const Group& group : groups_) {
-    if (group.camera == camera) DrawGroup(group);
+std::optional<std::size_t> CanvasDrawing::FindCover(const Camera* camera, const glm::mat4& view, float pixel) {
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    if (groups_[items_[i].group].camera == camera && Covers(items_[i], view, pixel)) return i;
   }
+  return std::nullopt;
+}
+
+bool CanvasDrawing::Covers(const Item& item, const glm::mat4& view, float pixel) {
+  Graphic& graphic = *item.graphic;
+  const UiMesh& mesh = graphic.mesh();
+  if (item.material || mesh.vertices.size() != 4 || mesh.indices.size() != 6 || dynamic_cast<Text*>(&graphic)) {
+    return false;
+  }
+  const Material* material = graphic.renderMaterial() ? graphic.renderMaterial().get() : graphic.material().get();
+  DrawState state;
+  ApplyMaskMaterial(material, state);
+  if (state.stencil.enabled || state.colorMask != 15) return false;
+  const float alpha = graphic.tint().a * item.alpha;
+  for (const UIVertex& v : mesh.vertices) {
+    if (v.color.a * alpha * 255.0f < 254.5f) return false;
+  }
+  std::shared_ptr<Texture> texture;
+  if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    if (image->sprite()) texture = image->sprite()->texture;
+  } else {
+    return false;  // a raw image's texture may be a camera's picture, with any alpha
+  }
+  if (texture && !textures_.IsOpaque(texture)) return false;
+  // The quad's corners on the screen (-1..1 each way): an upright rectangle reaching every edge.
+  const glm::mat4 toScreen = view * graphic.transform()->localToWorldMatrix();
+  glm::vec2 corners[4];
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const glm::vec4 clip = toScreen * glm::vec4(glm::vec3(mesh.vertices[k].position), 1.0f);
+    if (clip.w <= 0) return false;
+    corners[k] = glm::vec2(clip) / clip.w;
+    lo = glm::min(lo, corners[k]);
+    hi = glm::max(hi, corners[k]);
+  }
+  for (const glm::vec2& c : corners) {
+    const bool onX = std::abs(c.x - lo.x) < pixel || std::abs(c.x - hi.x) < pixel;
+    const bool onY = std::abs(c.y - lo.y) < pixel || std::abs(c.y - hi.y) < pixel;
+    if (!onX || !onY) return false;
+  }
+  return lo.x <= -1 + pixel && lo.y <= -1 + pixel && hi.x >= 1 - pixel && hi.y >= 1 - pixel;
+}
+
+void CanvasDrawing::Draw(const Camera* camera, const glm::mat4& view, float windowScale, std::size_t from) {
+  windowScale_ = windowScale;
+  device_.SetView(view);
+  for (std::size_t i = from; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    current_ = &groups_[item.group];
+    if (current_->camera == camera) DrawGraphic(*item.graphic, item.material, item.alpha);
+  }
+  current_ = nullptr;
   device_.Flush();
 }
 
-void CanvasDrawing::DrawGroup(const Group& group) {
-  current_ = &group;
-  Transform* root = group.canvas->transform();
-  const float alpha = root->parent() ? CanvasGroup::InheritedAlpha(root->parent()) : 1.0f;
-  Visit(root, alpha, group.canvas);
-  current_ = nullptr;
-}
-
-void CanvasDrawing::Visit(Transform* t, float alpha, const Canvas* groupCanvas) {
+void CanvasDrawing::Visit(Transform* t, float alpha, std::size_t group) {
   GameObject* go = t->gameObject();
   if (!go->activeInHierarchy()) return;
+  const Canvas* groupCanvas = groups_[group].canvas;
   float own = 1;
   bool grouped = false, ignoreParents = false;
   Mask* mask = nullptr;
@@ -90,10 +147,10 @@ void CanvasDrawing::Visit(Transform* t, float alpha, const Canvas* groupCanvas) 
     if (auto* canvas = dynamic_cast<Canvas*>(c)) {
       // A canvas below that sorts on its own is a group of its own.
       if (canvas != groupCanvas && canvas->isActiveAndEnabled() && canvas->overrideSorting) return;
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) {
-      own *= group->alpha();
+    } else if (auto* canvasGroup = dynamic_cast<CanvasGroup*>(c); canvasGroup && canvasGroup->enabled()) {
+      own *= canvasGroup->alpha();
       grouped = true;
-      ignoreParents = ignoreParents || group->ignoreParentGroups;
+      ignoreParents = ignoreParents || canvasGroup->ignoreParentGroups;
     } else if (auto* m = dynamic_cast<Mask*>(c); m && m->MaskEnabled()) {
       mask = m;
     }
@@ -101,11 +158,11 @@ void CanvasDrawing::Visit(Transform* t, float alpha, const Canvas* groupCanvas) 
   if (grouped) alpha = (ignoreParents ? 1.0f : alpha) * own;
   for (const auto& component : go->components()) {
     if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->isActiveAndEnabled()) {
-      DrawGraphic(*graphic, nullptr, alpha);
+      items_.push_back({graphic, nullptr, alpha, group});
     }
   }
-  for (Transform* child : t->children()) Visit(child, alpha, groupCanvas);
-  if (mask && mask->unmaskMaterial()) DrawGraphic(*mask->graphic(), mask->unmaskMaterial().get(), alpha);
+  for (Transform* child : t->children()) Visit(child, alpha, group);
+  if (mask && mask->unmaskMaterial()) items_.push_back({mask->graphic(), mask->unmaskMaterial().get(), alpha, group});
 }
 
 float CanvasDrawing::PixelsPerUnit(const Graphic& graphic) const {
@@ -126,7 +183,7 @@ void CanvasDrawing::DrawGraphic(Graphic& graphic, const Material* material, floa
   Color multiply = graphic.tint();
   multiply.a *= alpha;
   const bool writesStencil = state.stencil.enabled && state.stencil.operation != 0;
-  if (multiply.a <= 0 && !writesStencil) return;
+  if (!writesStencil && Invisible(mesh, multiply.a)) return;
   if (auto* text = dynamic_cast<Text*>(&graphic)) {
     DrawGlyphs(*text, state, m, multiply);
     return;
@@ -153,8 +210,8 @@ void CanvasDrawing::DrawGlyphs(Text& text, const DrawState& state, const glm::ma
   const std::vector<char32_t>& codes = text.glyphCodes();
   const UiMesh& mesh = text.mesh();
   if (codes.empty()) return;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) *
-                                                                  PixelsPerUnit(text))));
+  const int pixelSize =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * PixelsPerUnit(text))));
   DrawState glyphState = state;
   glyphState.texture = glyphs_.texture();
   glyphState.mode = TextureMode::Coverage;

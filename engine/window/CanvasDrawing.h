@@ -7,8 +7,12 @@
 // image's texture, a text's glyphs, else the material's "_MainTex") and the
 // stencil their material records for masks; once the objects below a mask
 // are drawn, its graphic draws again with the unmask material, clearing its
-// bit.
+// bit. A group's graphics are gathered once a frame, so the drawing can
+// start at the last opaque picture that covers the screen (a screen's
+// background): nothing before it would show.
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -32,12 +36,14 @@ class CanvasDrawing {
  public:
   CanvasDrawing(DrawDevice& device, TextureCache& textures, GlyphAtlas& glyphs);
 
-  // The groups of this frame, in drawing order.
+  // The groups of this frame and their graphics, in drawing order.
   void Collect();
-  // Draws the groups `camera` shows (with its view set on the device), or with a null camera the
-  // overlay groups in `overlayView` (screen pixels). `windowScale` is window pixels per screen pixel,
-  // for the size glyphs are drawn at.
-  void Draw(const Camera* camera, const glm::mat4& overlayView, float windowScale);
+  // The last graphic of the groups `camera` shows (the overlay's with a null camera) whose opaque pixels fill
+  // its whole view, seen through `view` (to clip space); `pixel` is the tolerance, in clip units.
+  std::optional<std::size_t> FindCover(const Camera* camera, const glm::mat4& view, float pixel);
+  // Draws the groups `camera` shows, or with a null camera the overlay groups, seen through `view`, from graphic
+  // `from` on. `windowScale` is window pixels per screen pixel, for the size glyphs are drawn at.
+  void Draw(const Camera* camera, const glm::mat4& view, float windowScale, std::size_t from = 0);
 
  private:
   struct Group {
@@ -45,8 +51,14 @@ class CanvasDrawing {
     Camera* camera;  // null: overlay
     int sortingOrder;
   };
-  void DrawGroup(const Group& group);
-  void Visit(Transform* t, float alpha, const Canvas* groupCanvas);
+  struct Item {
+    Graphic* graphic;
+    const Material* material;  // the unmask material of a mask's second draw; else null
+    float alpha;               // of the canvas groups above
+    std::size_t group;
+  };
+  void Visit(Transform* t, float alpha, std::size_t group);
+  bool Covers(const Item& item, const glm::mat4& view, float pixel);
   void DrawGraphic(Graphic& graphic, const Material* material, float alpha);
   void DrawGlyphs(Text& text, const DrawState& state, const glm::mat4& m, const Color& multiply);
   // Screen pixels per unit of the graphic's rect, times the window's scale.
@@ -56,6 +68,7 @@ class CanvasDrawing {
   TextureCache& textures_;
   GlyphAtlas& glyphs_;
   std::vector<Group> groups_;
+  std::vector<Item> items_;
   const Group* current_ = nullptr;
   float windowScale_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "engine/window/DrawDevice.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -35,7 +36,16 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+// Every fragment program starts with this.
+const char* const kFragmentHead = R"(#version 330 core
+// The sun's light and the ambient light on a surface.
+vec3 Sunlit(vec3 rgb, vec3 normal, vec3 ambient) {
+  float sun = max(dot(normalize(normal), normalize(vec3(0.35, 0.8, -0.5))), 0.0);
+  return rgb * (ambient + vec3(0.7) * sun);
+}
+)";
+
+const char* const kFragmentShader = R"(
 in vec4 v_color;
 in vec2 v_uv;
 in vec3 v_normal;
@@ -74,17 +84,14 @@ void main() {
     if (s < u_threshold) discard;
     if (s < u_threshold + 0.08) c.rgb = mix(c.rgb, vec3(1.0, 0.45, 0.1), 0.85);  // the burning edge
   }
-  if (u_lit == 1) {
-    float sun = max(dot(normalize(v_normal), normalize(vec3(0.35, 0.8, -0.5))), 0.0);
-    c.rgb *= u_ambient + vec3(0.7) * sun;
-  }
+  if (u_lit == 1) c.rgb = Sunlit(c.rgb, v_normal, u_ambient);
   o_color = c;
 }
 )";
 
 // Most draws (the canvases' pictures, plain colours) need none of the effects: a short program for them keeps the
 // per-pixel work of a software renderer small.
-const char* const kPlainFragmentShader = R"(#version 330 core
+const char* const kPlainFragmentShader = R"(
 in vec4 v_color;
 in vec2 v_uv;
 uniform sampler2D u_texture;
@@ -93,17 +100,32 @@ out vec4 o_color;
 void main() { o_color = v_color * u_color * texture(u_texture, v_uv); }
 )";
 
+// Lit surfaces without effects: no discard, so the renderer tests depth before it shades.
+const char* const kLitFragmentShader = R"(
+in vec4 v_color;
+in vec2 v_uv;
+in vec3 v_normal;
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+uniform vec3 u_ambient;
+out vec4 o_color;
+void main() {
+  vec4 c = v_color * u_color * texture(u_texture, v_uv);
+  o_color = vec4(Sunlit(c.rgb, v_normal, u_ambient), c.a);
+}
+)";
+
 // Plain colour, without a texture to read.
-const char* const kColourFragmentShader = R"(#version 330 core
+const char* const kColourFragmentShader = R"(
 in vec4 v_color;
 uniform vec4 u_color;
 out vec4 o_color;
 void main() { o_color = v_color * u_color; }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, std::initializer_list<const char*> parts) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.begin(), nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -116,7 +138,8 @@ GLuint Compile(GLenum kind, const char* source) {
 }
 
 GLuint Link(const char* fragmentSource) {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader), fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  GLuint vertex = Compile(GL_VERTEX_SHADER, {kVertexShader});
+  GLuint fragment = Compile(GL_FRAGMENT_SHADER, {kFragmentHead, fragmentSource});
   GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -140,8 +163,8 @@ GLenum Compare(int f) {
 }
 
 GLenum Operation(int op) {
-  static const GLenum operations[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP,
-                                      GL_DECR_WRAP};
+  static const GLenum operations[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                      GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
   return op >= 0 && op < 8 ? operations[op] : GL_KEEP;
 }
 
@@ -151,12 +174,12 @@ void Toggle(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 DrawDevice::DrawDevice() {
   for (auto [kind, source] : {std::pair{kEffects, kFragmentShader}, std::pair{kPlain, kPlainFragmentShader},
-                              std::pair{kColour, kColourFragmentShader}}) {
+                              std::pair{kColour, kColourFragmentShader}, std::pair{kLit, kLitFragmentShader}}) {
     Program& p = programs_[kind];
     p.name = Link(source);
     auto at = [&p](const char* name) { return glGetUniformLocation(p.name, name); };
-    p.uniforms = {at("u_viewProjection"), at("u_model"),   at("u_texture"),   at("u_mode"), at("u_color"),
-                  at("u_lit"),            at("u_ambient"), at("u_threshold"), at("u_clip"), at("u_clipOn")};
+    p.uniforms = {at("u_viewProjection"), at("u_model"),     at("u_texture"), at("u_mode"),  at("u_color"), at("u_lit"),
+                  at("u_ambient"),        at("u_threshold"), at("u_clip"),    at("u_clipOn")};
     glUseProgram(p.name);
     glUniform1i(p.uniforms.texture, 0);
     glUniform3f(p.uniforms.ambient, 0.5f, 0.5f, 0.5f);
@@ -245,7 +268,7 @@ void DrawDevice::Apply(const DrawState& s, const glm::mat4& model) {
   const bool all = !appliedValid_;
   const DrawState& a = applied_;
   int kind = kEffects;
-  if (s.mode == TextureMode::Picture && !s.lit && s.threshold <= 0 && !s.clip) kind = s.texture ? kPlain : kColour;
+  if (s.mode == TextureMode::Picture && s.threshold <= 0 && !s.clip) kind = s.lit ? kLit : s.texture ? kPlain : kColour;
   // Uniforms are the program's own: after a switch every one is set again.
   const bool uniformsStale = all || kind != appliedProgram_;
   const Uniforms& uniforms = programs_[kind].uniforms;

@@ -67,8 +67,8 @@ class DrawDevice {
     std::uint32_t name = 0;
     Uniforms uniforms{};
   };
-  enum : int { kEffects = 0, kPlain = 1, kColour = 2 };
-  Program programs_[3];
+  enum : int { kEffects = 0, kPlain = 1, kColour = 2, kLit = 3 };
+  Program programs_[4];
   int appliedProgram_ = -1;
   std::uint32_t streamArray_ = 0, streamVertices_ = 0, streamIndices_ = 0, white_ = 0;
   std::size_t streamVertexCapacity_ = 0, streamIndexCapacity_ = 0;

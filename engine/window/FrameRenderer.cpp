@@ -67,23 +67,47 @@ void FrameRenderer::Draw(Engine& engine, int width, int height) {
   device_.Clear(true, Color::black, true, true);
   const Color ambient = RenderSettings::ambientLight * RenderSettings::ambientIntensity;
   device_.SetAmbient(ambient);
-  for (const Camera* camera : contents_.cameras) DrawCamera(*camera);
+  const glm::mat4 overlay = glm::ortho(0.0f, static_cast<float>(Screen::width), 0.0f,
+                                       static_cast<float>(Screen::height), -10000.0f, 10000.0f);
+  const Cover cover = FindCover(overlay);
+  const std::vector<Camera*>& cameras = contents_.cameras;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (cameras[i]->targetTexture || i >= cover.camera) {
+      DrawCamera(*cameras[i], i == cover.camera ? cover.item : std::nullopt);
+    }
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  const Rect screen = letterbox_.ScreenToViewport(Rect(0, 0, static_cast<float>(Screen::width),
-                                                       static_cast<float>(Screen::height)));
+  const Rect screen =
+      letterbox_.ScreenToViewport(Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
   glViewport(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.width + 0.5f),
              static_cast<GLsizei>(screen.height + 0.5f));
   device_.Clear(false, Color::black, false, true);
-  const glm::mat4 overlay = glm::ortho(0.0f, static_cast<float>(Screen::width), 0.0f,
-                                       static_cast<float>(Screen::height), -10000.0f, 10000.0f);
-  canvases_.Draw(nullptr, overlay, letterbox_.scale);
+  canvases_.Draw(nullptr, overlay, letterbox_.scale, cover.camera == cameras.size() ? cover.item.value_or(0) : 0);
   DrawSafeAreaBands();
   device_.Flush();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void FrameRenderer::DrawCamera(const Camera& camera) {
+FrameRenderer::Cover FrameRenderer::FindCover(const glm::mat4& overlay) {
+  const std::vector<Camera*>& cameras = contents_.cameras;
+  const float pixel = 2.0f / static_cast<float>(std::max({Screen::width, Screen::height, 1}));
+  if (auto item = canvases_.FindCover(nullptr, overlay, pixel)) return {cameras.size(), item};
+  const Rect whole(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+  for (std::size_t i = cameras.size(); i-- > 0;) {
+    const Camera& camera = *cameras[i];
+    const Rect r = camera.pixelRect();
+    if (camera.targetTexture || std::abs(r.x - whole.x) > 0.5f || std::abs(r.y - whole.y) > 0.5f ||
+        std::abs(r.width - whole.width) > 0.5f || std::abs(r.height - whole.height) > 0.5f) {
+      continue;
+    }
+    const glm::mat4 view = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    if (auto item = canvases_.FindCover(&camera, view, pixel)) return {i, item};
+  }
+  return {};
+}
+
+void FrameRenderer::DrawCamera(const Camera& camera, std::optional<std::size_t> cover) {
   Rect viewport = camera.pixelRect();
   if (camera.targetTexture) {
     // A texture nothing showed last frame (the game's shadow maps: the window draws blobs) is not worth its pixels.
@@ -115,11 +139,14 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
       device_.Clear(false, Color::black, false, true);
       break;
   }
-  world_.Draw(camera, contents_);
-  for (int e = 0; e <= static_cast<int>(CameraEvent::AfterEverything); ++e) {
-    for (const auto& buffer : camera.GetCommandBuffers(static_cast<CameraEvent>(e))) world_.Run(*buffer);
+  if (!cover) {
+    world_.Draw(camera, contents_);
+    for (int e = 0; e <= static_cast<int>(CameraEvent::AfterEverything); ++e) {
+      for (const auto& buffer : camera.GetCommandBuffers(static_cast<CameraEvent>(e))) world_.Run(*buffer);
+    }
   }
-  canvases_.Draw(&camera, glm::mat4(1.0f), letterbox_.scale);
+  canvases_.Draw(&camera, camera.projectionMatrix() * camera.worldToCameraMatrix(), letterbox_.scale,
+                 cover.value_or(0));
   device_.Flush();
   glDisable(GL_SCISSOR_TEST);
 }
@@ -132,8 +159,10 @@ void FrameRenderer::DrawSafeAreaBands() {
   DrawState state;
   for (const Rect& band : bands) {
     if (band.width <= 0 || band.height <= 0) continue;
-    const Vector3 corners[4] = {{band.xMin(), band.yMin(), 0}, {band.xMin(), band.yMax(), 0},
-                                {band.xMax(), band.yMax(), 0}, {band.xMax(), band.yMin(), 0}};
+    const Vector3 corners[4] = {{band.xMin(), band.yMin(), 0},
+                                {band.xMin(), band.yMax(), 0},
+                                {band.xMax(), band.yMax(), 0},
+                                {band.xMax(), band.yMin(), 0}};
     device_.AddQuad(state, corners, Color::black, Rect(0, 0, 1, 1));
   }
 }

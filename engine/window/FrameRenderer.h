@@ -6,8 +6,12 @@
 // command buffers and its camera canvases; then the overlay canvases; then
 // black bands outside the screen's safe area, as a phone's notch and rounded
 // corners hide it. The phone's screen is letterboxed into the window.
+// Under a screen's opaque background nothing is drawn: not the cameras
+// before it, nor its camera's world, nor the graphics before it.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +52,15 @@ class FrameRenderer {
 
  private:
   void Resize(int width, int height);
-  void DrawCamera(const Camera& camera);
+  // The last opaque graphic over the whole screen: in the groups of `cameras[camera]` (the overlay's for one past
+  // the last camera), at `item`; none when `item` is empty.
+  struct Cover {
+    std::size_t camera = 0;
+    std::optional<std::size_t> item;
+  };
+  Cover FindCover(const glm::mat4& overlay);
+  // Draws `camera`; with a cover in its groups only its clear and its graphics from the cover on.
+  void DrawCamera(const Camera& camera, std::optional<std::size_t> cover);
   void DrawSafeAreaBands();
 
   DrawDevice device_;

@@ -86,7 +86,8 @@ void TextureCache::Upload(Entry& entry, const engine::Texture& texture) {
     glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     const int width = std::max(target->width, 1), height = std::max(target->height, 1);
-    const bool oneChannel = target->format() == RenderTextureFormat::R8 || target->format() == RenderTextureFormat::RFloat;
+    const bool oneChannel =
+        target->format() == RenderTextureFormat::R8 || target->format() == RenderTextureFormat::RFloat;
     glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, oneChannel ? GL_R8 : GL_RGBA8, width, height, 0, oneChannel ? GL_RED : GL_RGBA,
@@ -119,6 +120,8 @@ void TextureCache::Upload(Entry& entry, const engine::Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels->rgba.data());
+  entry.opaque = true;
+  for (std::size_t i = 3; i < pixels->rgba.size() && entry.opaque; i += 4) entry.opaque = pixels->rgba[i] == 255;
   const bool mipmaps = texture.filterMode == FilterMode::Trilinear;
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(texture, mipmaps);
@@ -130,6 +133,8 @@ std::uint32_t TextureCache::TextureFor(const std::shared_ptr<engine::Texture>& t
   entry.lastSampled = frame_;
   return entry.texture ? entry.texture : placeholder_;
 }
+
+bool TextureCache::IsOpaque(const std::shared_ptr<engine::Texture>& texture) { return texture && Make(texture).opaque; }
 
 std::uint32_t TextureCache::FramebufferFor(const std::shared_ptr<RenderTexture>& texture) {
   if (!texture) return 0;

@@ -25,6 +25,8 @@ class TextureCache {
 
   // The GL name to sample `texture` with; the checkerboard for one without pixels.
   std::uint32_t TextureFor(const std::shared_ptr<engine::Texture>& texture);
+  // A picture whose every pixel is opaque (uploaded on first use); false for a render texture or the placeholder.
+  bool IsOpaque(const std::shared_ptr<engine::Texture>& texture);
   // The framebuffer of a render texture, made on first use (colour, depth and stencil).
   std::uint32_t FramebufferFor(const std::shared_ptr<RenderTexture>& texture);
   // Counts the frames, for what was shown lately.
@@ -42,6 +44,7 @@ class TextureCache {
     std::uint32_t texture = 0, framebuffer = 0, depthStencil = 0;
     long lastSampled = -1;  // frame
     bool drawnInto = false;
+    bool opaque = false;
   };
   Entry& Make(const std::shared_ptr<engine::Texture>& texture);
   void Upload(Entry& entry, const engine::Texture& texture);

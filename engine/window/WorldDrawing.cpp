@@ -29,6 +29,7 @@ namespace {
 constexpr Color kNoMaterial{0.72f, 0.72f, 0.74f, 1};  // a renderer without a material: plain grey
 constexpr Color kShadow{0, 0, 0, 0.45f};
 constexpr int kParticlesShown = 6;
+constexpr float kParticleSpan = 0.05f;  // a particle's half size at most, per metre away from the eye
 
 bool Contains(std::string_view text, std::string_view part) {
   return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
@@ -36,7 +37,9 @@ bool Contains(std::string_view text, std::string_view part) {
          }) != text.end();
 }
 
-bool Seen(const Camera& camera, const Component& c) { return (camera.cullingMask & (1 << c.gameObject()->layer())) != 0; }
+bool Seen(const Camera& camera, const Component& c) {
+  return (camera.cullingMask & (1 << c.gameObject()->layer())) != 0;
+}
 
 // The box a shape fills in its own space, for culling.
 Bounds ShapeBounds(MeshLibrary::Shape shape) {
@@ -126,21 +129,27 @@ void WorldDrawing::Draw(const Camera& camera, const SceneContents& contents) {
   eye_ = camera.transform()->position();
   frustum_ = GeometryUtility::CalculateFrustumPlanes(camera);
   device_.SetView(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  opaque_.clear();
   blended_.clear();
   for (const Renderer* renderer : contents.renderers) {
     if (!Seen(camera, *renderer)) continue;
     if (IsBlended(*renderer)) {
       blended_.push_back({renderer, (renderer->transform()->position() - eye_).sqrMagnitude()});
     } else {
-      DrawRenderer(*renderer, nullptr);
+      const Bounds box = DrawnBounds(*renderer);
+      opaque_.push_back({renderer, (Vector3::Max(box.min(), Vector3::Min(eye_, box.max())) - eye_).sqrMagnitude()});
     }
   }
+  // Near to far: what stands in front fills the depth first, so the pixels it hides are never shaded.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
+  for (const Queued& q : opaque_) DrawRenderer(*q.renderer, nullptr);
   if (!camera.targetTexture) DrawShadowBlobs(contents);
-  std::stable_sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+  std::stable_sort(blended_.begin(), blended_.end(), [](const Queued& a, const Queued& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.distance > b.distance;
   });
-  for (const Blended& b : blended_) DrawRenderer(*b.renderer, nullptr);
+  for (const Queued& q : blended_) DrawRenderer(*q.renderer, nullptr);
   device_.Flush();
 }
 
@@ -275,7 +284,8 @@ void WorldDrawing::DrawParticles(const Renderer& renderer, const Material* mater
     const float phase = std::fmod(system->time() + life * static_cast<float>(k) / kParticlesShown, life) / life;
     const Vector3 drift(Scatter(seed, k) - 0.5f, Scatter(seed, k + 17) * 0.8f, Scatter(seed, k + 31) - 0.5f);
     const Vector3 p = centre + drift * (size * 3 * phase);
-    const float half = size * (0.6f + 0.6f * phase);
+    // A wisp at the lens (a shell's smoke before the hand camera) would cover the screen, layer on layer.
+    const float half = std::min(size * (0.6f + 0.6f * phase), kParticleSpan * (p - eye_).magnitude());
     const Vector3 corners[4] = {p - right * half - up * half, p - right * half + up * half,
                                 p + right * half + up * half, p + right * half - up * half};
     device_.AddQuad(state, corners, Color(1, 1, 1, 1 - phase), Rect(0, 0, 1, 1));

@@ -41,9 +41,9 @@ class WorldDrawing {
   DrawState Look(const Material* material);
 
  private:
-  struct Blended {
+  struct Queued {
     const Renderer* renderer;
-    float distance;  // from the camera, for far-to-near order
+    float distance;  // squared, from the camera: opaque ones are drawn near to far, blended ones far to near
   };
   void DrawRenderer(const Renderer& renderer, const Material* replacement);
   void DrawShape(const Renderer& renderer, const Material* material);
@@ -64,7 +64,8 @@ class WorldDrawing {
   const Camera* camera_ = nullptr;
   Vector3 eye_;
   std::array<Plane, 6> frustum_{};
-  std::vector<Blended> blended_;
+  std::vector<Queued> opaque_;
+  std::vector<Queued> blended_;
   std::vector<Vector3> ribbon_;  // the points of the ribbon being drawn
 };
 

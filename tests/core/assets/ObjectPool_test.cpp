@@ -1,5 +1,8 @@
 #include "core/assets/ObjectPool.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace Game::ABSystem {
@@ -47,6 +50,25 @@ TEST(ObjectPool, PooledCollectionsComeBackEmpty) {
   EXPECT_EQ(again, set);
   EXPECT_TRUE(again->empty());
   HashSetPool<int>::Release(again);
+}
+
+// The key list of an unloading pass holds every loaded bundle's name; handed on
+// to a bundle record, its storage would stay for that bundle's whole life.
+TEST(ObjectPool, APooledListThatGrewLargeGivesItsStorageBack) {
+  using Strings = ListPool<std::string>;
+  auto* list = Strings::Get();
+  list->assign(300, "bundle");
+  Strings::Release(list);
+  auto* again = Strings::Get();
+  EXPECT_EQ(again, list);
+  EXPECT_LE(again->capacity(), Strings::kKeptCapacity);
+
+  again->assign(10, "bundle");
+  const std::size_t small = again->capacity();
+  Strings::Release(again);
+  EXPECT_EQ(Strings::Get(), again);
+  EXPECT_EQ(again->capacity(), small);  // a small list keeps its storage for the next user
+  Strings::Release(again);
 }
 
 }  // namespace

@@ -98,6 +98,17 @@ TEST_F(SimulatedVibratorTest, WhatThePhoneWouldRefuseIsLoggedAndNotRecorded) {
   EXPECT_TRUE(e.log.Contains("no method android.os.Vibrator.vibrate(int)", LogLevel::Error));
 }
 
+// The game asks for a pulse on every shot: a long session must not grow the record.
+TEST_F(SimulatedVibratorTest, ALongSessionKeepsOnlyTheLatestRequests) {
+  const std::int64_t requests = 3 * static_cast<std::int64_t>(SimulatedVibrator::kJournalLength) + 5;
+  for (std::int64_t ms = 1; ms <= requests; ++ms) vibrator.Call("vibrate", ms);
+  EXPECT_LE(native.vibrations().size(), SimulatedVibrator::kJournalLength);
+  EXPECT_GE(native.vibrations().size(), SimulatedVibrator::kJournalLength / 2);
+  EXPECT_EQ(native.vibrations().back().milliseconds, requests);
+  EXPECT_EQ(native.vibrations().front().milliseconds,
+            requests - static_cast<std::int64_t>(native.vibrations().size()) + 1);
+}
+
 TEST_F(SimulatedVibratorTest, OnlyTheVibratorServiceIsOffered) {
   EXPECT_TRUE(activity.Call<AndroidJavaObject>("getSystemService", "audio").IsNull());
 }

@@ -156,6 +156,19 @@ TEST_F(WorldDrawingTest, AParticleSystemShowsQuadsWhilePlayingOnly) {
   EXPECT_EQ(view.ShareIn(around, lit), 0.0f);
 }
 
+// A shell's smoke puffing right before the lens stays a wisp; it does not cover the screen.
+TEST_F(WorldDrawingTest, AParticleSystemAtTheLensCoversLittleOfTheScreen) {
+  GameObject* go = GameObject::Create("Smoke");
+  go->transform()->SetPosition({0, 0, 0.6f});
+  auto* smoke = go->AddComponent<ParticleSystem>();
+  smoke->main.loop = true;
+  smoke->renderer()->SetSharedMaterial(Unlit(Color::white));
+  fixture.Frames(10);
+  const float covered = view.ShareIn(Rect(0, 0, 1080, 1920), [](const Color& c) { return c.r > 0.05f; });
+  EXPECT_GT(covered, 0.0f);
+  EXPECT_LT(covered, 0.05f);
+}
+
 // A projector's shadow camera draws its casters; each casts a dark blob on the ground under it.
 TEST_F(WorldDrawingTest, AProjectorShadowIsADarkBlobUnderEachCaster) {
   camera->transform()->SetPosition({0, 4, 0});
