@@ -44,6 +44,17 @@ GpuVertex UiVertex(const glm::mat4& m, const UIVertex& v, const Color& multiply,
   return MakeVertex(Apply(m, v.position), v.color * multiply, uv);
 }
 
+const Material* MaterialOf(const Graphic& graphic) {
+  return graphic.renderMaterial() ? graphic.renderMaterial().get() : graphic.material().get();
+}
+
+// What a graphic samples: an image's sprite, a raw image's texture, else its material's "_MainTex".
+std::shared_ptr<Texture> TextureOf(Graphic& graphic, const Material* material) {
+  if (auto* image = dynamic_cast<Image*>(&graphic)) return image->sprite() ? image->sprite()->texture : nullptr;
+  if (auto* raw = dynamic_cast<RawImage*>(&graphic)) return raw->texture();
+  return material ? material->GetTexture("_MainTex") : nullptr;
+}
+
 // Nothing would reach the target: every vertex's alpha, as drawn, rounds to 0 in a byte (a touch area, an
 // overlay faded out). Such screen-sized quads would otherwise cost a software renderer as much as a picture.
 bool Invisible(const UiMesh& mesh, float alpha) {
@@ -89,7 +100,9 @@ bool CanvasDrawing::Covers(const Item& item, const glm::mat4& view, float pixel)
   if (item.material || mesh.vertices.size() != 4 || mesh.indices.size() != 6 || dynamic_cast<Text*>(&graphic)) {
     return false;
   }
-  const Material* material = graphic.renderMaterial() ? graphic.renderMaterial().get() : graphic.material().get();
+  // A raw image's texture may be a camera's picture, with any alpha.
+  if (dynamic_cast<RawImage*>(&graphic)) return false;
+  const Material* material = MaterialOf(graphic);
   DrawState state;
   ApplyMaskMaterial(material, state);
   if (state.stencil.enabled || state.colorMask != 15) return false;
@@ -97,13 +110,9 @@ bool CanvasDrawing::Covers(const Item& item, const glm::mat4& view, float pixel)
   for (const UIVertex& v : mesh.vertices) {
     if (v.color.a * alpha * 255.0f < 254.5f) return false;
   }
-  std::shared_ptr<Texture> texture;
-  if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    if (image->sprite()) texture = image->sprite()->texture;
-  } else {
-    return false;  // a raw image's texture may be a camera's picture, with any alpha
+  if (const std::shared_ptr<Texture> texture = TextureOf(graphic, material); texture && !textures_.IsOpaque(texture)) {
+    return false;
   }
-  if (texture && !textures_.IsOpaque(texture)) return false;
   // The quad's corners on the screen (-1..1 each way): an upright rectangle reaching every edge.
   const glm::mat4 toScreen = view * graphic.transform()->localToWorldMatrix();
   glm::vec2 corners[4];
@@ -177,7 +186,7 @@ void CanvasDrawing::DrawGraphic(Graphic& graphic, const Material* material, floa
   const UiMesh& mesh = graphic.mesh();
   if (mesh.indices.empty()) return;
   const glm::mat4& m = graphic.transform()->localToWorldMatrix();
-  if (!material) material = graphic.renderMaterial() ? graphic.renderMaterial().get() : graphic.material().get();
+  if (!material) material = MaterialOf(graphic);
   DrawState state;
   ApplyMaskMaterial(material, state);
   Color multiply = graphic.tint();
@@ -188,15 +197,7 @@ void CanvasDrawing::DrawGraphic(Graphic& graphic, const Material* material, floa
     DrawGlyphs(*text, state, m, multiply);
     return;
   }
-  std::shared_ptr<Texture> texture;
-  if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    if (image->sprite()) texture = image->sprite()->texture;
-  } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-    texture = raw->texture();
-  } else if (material) {
-    texture = material->GetTexture("_MainTex");
-  }
-  state.texture = textures_.TextureFor(texture);
+  state.texture = textures_.TextureFor(TextureOf(graphic, material));
   DrawDevice::Room room = device_.Reserve(state, mesh.vertices.size(), mesh.indices.size());
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     room.vertices[i] = UiVertex(m, mesh.vertices[i], multiply, mesh.vertices[i].uv0);

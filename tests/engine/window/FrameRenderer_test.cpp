@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/window/DecodedMedia.h"
 #include "support/UiFixture.h"
 #include "support/WindowView.h"
@@ -97,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(Backgrounds, FrameRendererBackgroundTest,
                          [](const ::testing::TestParamInfo<BackgroundCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A raw image may show a camera's picture, whose alpha the window cannot know: it never hides what is under it.
+TEST_F(FrameRendererTest, AScreenSizedRawImageIsNoBackground) {
+  auto* raw = ui.Add<RawImage>("picture", nullptr, {}, {1080, 1920});
+  raw->SetTexture(Picture(255)->texture);
+  cube->SetActive(false);
+  const int withoutTheWorld = Frame();
+  cube->SetActive(true);
+  EXPECT_GT(Frame(), withoutTheWorld);
+}
 
 // A touch area or an overlay faded out to nothing costs no draw and changes no pixel.
 TEST_F(FrameRendererTest, AnInvisibleScreenSizedImageIsNotDrawn) {
